@@ -1,0 +1,131 @@
+#include "model/model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zd {
+
+void initieren(Model& m)
+{
+    m.afbreken = false;
+    m.deelberekend = false;
+    m.ritteractief = false;
+    m.schaal = 40.0;
+    m.aantalknopen = 0;
+    m.aantalstaven = 0;
+    m.rolknoop = 0;
+    m.scharnierknoop = 0;
+    m.knoop.fill(Knoop{});
+    m.staaf.fill(Staaf{});
+    m.last.fill(Last{});
+    m.rolreactiex = m.rolreactiey = 0.0;
+    m.scharnierreactiex = m.scharnierreactiey = 0.0;
+    // Only two length bytes are cleared; the other profile fields keep their bytes.
+    for (int i = 1; i <= kSlots; ++i) {
+        m.profielgegevens[i][kProfielNaamOffset] = 0;
+        m.profielgegevens[i][kProfielTraagheidsstraalOffset] = 0;
+    }
+    m.staafkracht.fill(Real6{});
+    m.geselecteerd.fill(0);
+    m.berekend.fill(0);
+}
+
+void herstelknooparray(Model& m)
+{
+    for (;;) {
+        int k = 0;
+        for (int i = 1; i <= m.aantalknopen; ++i) {
+            if (m.knoop[i].x == 0.0 && m.knoop[i].y == 0.0) {
+                k = i;
+                break;
+            }
+        }
+        if (k == 0)
+            return;
+        const int n = m.aantalknopen;
+        // Every end in k..k+n drops by one, each at most once.
+        for (int s = 1; s <= m.aantalstaven; ++s) {
+            for (std::uint16_t* end : {&m.staaf[s].begin, &m.staaf[s].eind}) {
+                if (*end >= k && *end <= k + n)
+                    --*end;
+            }
+        }
+        for (int j = k; j < n; ++j) {
+            m.knoop[j] = m.knoop[j + 1];
+            m.last[j] = m.last[j + 1];
+        }
+        m.knoop[n] = Knoop{};
+        m.last[n] = Last{};
+        m.aantalknopen = n - 1;
+    }
+}
+
+std::optional<int> volgendeknoop(Model& m)
+{
+    for (int i = 1; i < kSlots; ++i) {
+        if (m.knoop[i].x == 0.0) {
+            m.aantalknopen = std::max(m.aantalknopen, i);
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> volgendestaaf(Model& m)
+{
+    for (int i = 1; i < kSlots; ++i) {
+        if (m.staaf[i].begin == 0) {
+            m.aantalstaven = std::max(m.aantalstaven, i);
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void wisstaaf(Model& m, int s)
+{
+    m.staaf[s] = Staaf{};
+}
+
+double staaflengte(const Model& m, int s)
+{
+    const Knoop& a = m.knoop[m.staaf[s].begin];
+    const Knoop& b = m.knoop[m.staaf[s].eind];
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    return round6(std::sqrt(dx * dx + dy * dy) * m.schaal);
+}
+
+bool staaftussen(const Model& m, int a, int b)
+{
+    for (int s = 1; s <= std::max(1, m.aantalstaven); ++s) {
+        const Staaf& st = m.staaf[s];
+        if ((st.begin == a && st.eind == b) || (st.begin == b && st.eind == a))
+            return true;
+    }
+    return false;
+}
+
+bool staafexists(const Model& m, int n)
+{
+    for (int s = 1; s <= m.aantalstaven; ++s) {
+        if (m.staaf[s].begin == n || m.staaf[s].eind == n)
+            return true;
+    }
+    return false;
+}
+
+Snapshot maakBackup(const Model& m)
+{
+    return Snapshot{m.knoop, m.staaf, m.aantalknopen, m.aantalstaven};
+}
+
+void herstelBackup(Model& m, const Snapshot& s)
+{
+    m.staaf = s.staaf;
+    m.knoop = s.knoop;
+    m.aantalknopen = s.aantalknopen;
+    m.aantalstaven = s.aantalstaven;
+}
+
+} // namespace zd

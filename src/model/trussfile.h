@@ -1,0 +1,35 @@
+#pragma once
+// The binary truss file (.trm): a plain dump of the model tables, little-endian,
+// no header. Length = 20 + 24*N + 89*M bytes for N nodes and M bars.
+#include "model/model.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zd {
+
+// Why a file could not be read or written, as a Dutch sentence for the user.
+using FileError = std::string;
+
+// Reads a whole truss from bytes into a fresh model. On success `out` is
+// replaced; on failure it is left untouched and the reason is returned.
+// Bytes after the scale are ignored.
+std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model& out);
+
+// Reads the file at `path` the same way.
+std::optional<FileError> leesfile(const std::string& path, Model& out);
+
+// The file's bytes for the current model. Fails when a real does not fit the
+// 6-byte format (or is not a number).
+std::optional<FileError> schrijfbytes(const Model& m, std::vector<std::uint8_t>& out);
+
+// Writes the model to `path` through a temporary file beside it, so that the
+// old file is replaced only by a complete new one.
+std::optional<FileError> schrijffile(const std::string& path, const Model& m);
+
+// Writes any bytes the same safe way (also used for part files).
+std::optional<FileError> schrijfveilig(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+} // namespace zd

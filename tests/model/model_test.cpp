@@ -1,0 +1,162 @@
+#include "model/model.h"
+
+#include <gtest/gtest.h>
+
+using namespace zd;
+
+namespace {
+Model withNodes(std::initializer_list<std::pair<double, double>> pts)
+{
+    Model m;
+    initieren(m);
+    int i = 0;
+    for (auto [x, y] : pts) {
+        ++i;
+        m.knoop[i].x = x;
+        m.knoop[i].y = y;
+        m.last[i].h = 10.0 * i;
+    }
+    m.aantalknopen = i;
+    return m;
+}
+void addBar(Model& m, int b, int e)
+{
+    const int s = *volgendestaaf(m);
+    m.staaf[s] = Staaf{static_cast<std::uint16_t>(b), static_cast<std::uint16_t>(e)};
+}
+} // namespace
+
+TEST(Model, TablesAreRangeChecked)
+{
+    Model m;
+    EXPECT_THROW(m.knoop[0], std::out_of_range);
+    EXPECT_THROW(m.staaf[101], std::out_of_range);
+    EXPECT_NO_THROW(m.last[100]);
+}
+
+TEST(Model, InitierenEmptiesEverythingButKeepsMostProfileBytes)
+{
+    Model m = withNodes({{1, 2}, {3, 4}});
+    addBar(m, 1, 2);
+    m.rolknoop = 1;
+    m.scharnierknoop = 2;
+    m.staafkracht[1] = 5.0;
+    m.berekend[1] = 1;
+    m.geselecteerd[2] = 1;
+    m.schaal = 100.0;
+    m.ritteractief = m.deelberekend = m.afbreken = true;
+    m.profielgegevens[3].fill(7);
+    initieren(m);
+    EXPECT_EQ(m.aantalknopen, 0);
+    EXPECT_EQ(m.aantalstaven, 0);
+    EXPECT_EQ(m.rolknoop, 0);
+    EXPECT_EQ(m.scharnierknoop, 0);
+    EXPECT_EQ(m.schaal, 40.0);
+    EXPECT_FALSE(m.ritteractief || m.deelberekend || m.afbreken);
+    for (int i = 1; i <= kSlots; ++i) {
+        EXPECT_FALSE(knoopInGebruik(m, i));
+        EXPECT_FALSE(staafInGebruik(m, i));
+        EXPECT_EQ(m.staafkracht[i], 0.0);
+        EXPECT_EQ(m.berekend[i] + m.geselecteerd[i], 0);
+    }
+    EXPECT_EQ(m.profielgegevens[3][0], 0);
+    EXPECT_EQ(m.profielgegevens[3][49], 0);
+    EXPECT_EQ(m.profielgegevens[3][1], 7);
+    EXPECT_EQ(m.profielgegevens[3][84], 7);
+}
+
+TEST(Model, CompactionWithOneGapMovesNodesLoadsAndBarEnds)
+{
+    Model m = withNodes({{1, 1}, {2, 2}, {0, 0}, {4, 4}, {5, 5}});
+    addBar(m, 4, 5);
+    addBar(m, 1, 2);
+    herstelknooparray(m);
+    EXPECT_EQ(m.aantalknopen, 4);
+    EXPECT_EQ(m.knoop[3].x, 4.0);
+    EXPECT_EQ(m.knoop[4].x, 5.0);
+    EXPECT_EQ(m.last[3].h, 40.0);
+    EXPECT_EQ(m.last[4].h, 50.0);
+    EXPECT_EQ(m.knoop[5], Knoop{});
+    EXPECT_EQ(m.last[5], Last{});
+    EXPECT_EQ(m.staaf[1], (Staaf{3, 4}));
+    EXPECT_EQ(m.staaf[2], (Staaf{1, 2}));
+}
+
+TEST(Model, CompactionWithTwoGapsFollowsBothShifts)
+{
+    Model m = withNodes({{1, 1}, {0, 0}, {3, 3}, {0, 0}, {5, 5}});
+    addBar(m, 3, 5);
+    addBar(m, 1, 3);
+    herstelknooparray(m);
+    EXPECT_EQ(m.aantalknopen, 3);
+    EXPECT_EQ(m.knoop[2].x, 3.0);
+    EXPECT_EQ(m.knoop[3].x, 5.0);
+    EXPECT_EQ(m.staaf[1], (Staaf{2, 3}));
+    EXPECT_EQ(m.staaf[2], (Staaf{1, 2}));
+}
+
+TEST(Model, CompactionOfAnEmptyModelChangesNothing)
+{
+    Model m;
+    initieren(m);
+    herstelknooparray(m);
+    EXPECT_EQ(m.aantalknopen, 0);
+}
+
+TEST(Model, FreeSlotSearchesReuseGapsAndReportAFullTable)
+{
+    Model m = withNodes({{1, 1}, {0, 5}, {3, 3}});   // node 2 at x = 0 counts as free
+    EXPECT_EQ(volgendeknoop(m), 2);
+    EXPECT_EQ(m.aantalknopen, 3);
+    m.knoop[2].x = 2.0;
+    EXPECT_EQ(volgendeknoop(m), 4);
+    EXPECT_EQ(m.aantalknopen, 4);
+
+    for (int i = 1; i <= 99; ++i)
+        m.knoop[i].x = i;
+    m.aantalknopen = 99;
+    EXPECT_EQ(volgendeknoop(m), std::nullopt);       // slot 100 is never handed out
+    EXPECT_EQ(m.aantalknopen, 99);
+
+    for (int i = 1; i <= 99; ++i)
+        m.staaf[i] = Staaf{1, 2};
+    m.aantalstaven = 99;
+    EXPECT_EQ(volgendestaaf(m), std::nullopt);
+    wisstaaf(m, 40);
+    EXPECT_EQ(m.aantalstaven, 99);
+    EXPECT_EQ(volgendestaaf(m), 40);
+}
+
+TEST(Model, BarLookupsAndLength)
+{
+    Model m = withNodes({{10, 10}, {13, 14}, {20, 20}});
+    EXPECT_FALSE(staaftussen(m, 1, 2));
+    EXPECT_TRUE(staaftussen(m, 0, 0));                // the empty slot 1 is examined
+    addBar(m, 1, 2);
+    EXPECT_TRUE(staaftussen(m, 2, 1));
+    EXPECT_FALSE(staaftussen(m, 1, 3));
+    EXPECT_TRUE(staafexists(m, 2));
+    EXPECT_FALSE(staafexists(m, 3));
+    EXPECT_EQ(staaflengte(m, 1), 200.0);
+}
+
+TEST(Model, SnapshotRestoresNodesAndBarsOnly)
+{
+    Model m = withNodes({{1, 1}, {2, 2}});
+    addBar(m, 1, 2);
+    const Snapshot s = maakBackup(m);
+    m.knoop[3].x = 9.0;
+    m.aantalknopen = 3;
+    wisstaaf(m, 1);
+    m.last[1].v = 123.0;
+    herstelBackup(m, s);
+    EXPECT_EQ(m.aantalknopen, 2);
+    EXPECT_EQ(m.knoop[3], Knoop{});
+    EXPECT_EQ(m.staaf[1], (Staaf{1, 2}));
+    EXPECT_EQ(m.last[1].v, 123.0);
+
+    Model empty;
+    herstelBackup(m, Snapshot{});                    // undo before any snapshot empties the tables
+    EXPECT_EQ(m.aantalknopen, 0);
+    EXPECT_EQ(m.knoop, empty.knoop);
+}
