@@ -1,0 +1,65 @@
+#include "app/userdialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace zd {
+
+void QtUserDialogs::warning(const QString& text)
+{
+    QMessageBox::warning(parent_, QStringLiteral("Waarschuwing"), text);
+}
+
+void QtUserDialogs::information(const QString& text)
+{
+    QMessageBox::information(parent_, QStringLiteral("Informatie"), text);
+}
+
+void QtUserDialogs::error(const QString& text)
+{
+    QMessageBox::critical(parent_, QStringLiteral("Fout"), text);
+}
+
+bool QtUserDialogs::confirm(const QString& text, Buttons buttons)
+{
+    const auto yes = buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok;
+    const auto no = buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Cancel;
+    return QMessageBox::question(parent_, QStringLiteral("Bevestigen"), text, yes | no, no) == yes;
+}
+
+QString QtUserDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : defaultText;
+}
+
+std::optional<QString> QtUserDialogs::openFileName(const QString& filter, const QString& current)
+{
+    const QString name = QFileDialog::getOpenFileName(parent_, QStringLiteral("Open"), QFileInfo(current).absolutePath(), filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+std::optional<QString> QtUserDialogs::saveFileName(const QString& filter, const QString& defaultSuffix,
+                                                   const QString& initialName)
+{
+    QFileDialog dlg(parent_, QStringLiteral("Opbergen als"), QString(), filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(defaultSuffix);
+    dlg.selectFile(QFileInfo(initialName).absoluteFilePath());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+
+int QtUserDialogs::exec(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+} // namespace zd

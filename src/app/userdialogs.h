@@ -1,0 +1,57 @@
+#pragma once
+// The one way commands ask the user something. The program uses the Qt
+// implementation; tests use a scripted one (tests/support/scripteddialogs.h)
+// that answers from a queue and records what was asked.
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace zd {
+
+class UserDialogs {
+public:
+    enum class Buttons { OkCancel, YesNo };
+
+    virtual ~UserDialogs() = default;
+
+    // Refusals: warning icon and an OK button.
+    virtual void warning(const QString& text) = 0;
+    // Explanations: information icon and an OK button.
+    virtual void information(const QString& text) = 0;
+    // Failures of file input and output.
+    virtual void error(const QString& text) = 0;
+    // Confirmations: true only for OK or Yes.
+    virtual bool confirm(const QString& text, Buttons buttons) = 0;
+    // One-line input box; Cancel returns the default text.
+    virtual QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
+    // File dialogs; nothing when cancelled. The save dialog adds the default
+    // suffix and asks before overwriting an existing file.
+    virtual std::optional<QString> openFileName(const QString& filter, const QString& current) = 0;
+    virtual std::optional<QString> saveFileName(const QString& filter, const QString& defaultSuffix,
+                                                const QString& initialName) = 0;
+    // Shows a dialog modally; returns QDialog::Accepted or QDialog::Rejected.
+    virtual int exec(QDialog& dialog) = 0;
+};
+
+class QtUserDialogs final : public UserDialogs {
+public:
+    explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void warning(const QString& text) override;
+    void information(const QString& text) override;
+    void error(const QString& text) override;
+    bool confirm(const QString& text, Buttons buttons) override;
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
+    std::optional<QString> openFileName(const QString& filter, const QString& current) override;
+    std::optional<QString> saveFileName(const QString& filter, const QString& defaultSuffix,
+                                        const QString& initialName) override;
+    int exec(QDialog& dialog) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+} // namespace zd

@@ -1,0 +1,35 @@
+#pragma once
+// View state of the main window: zoom, pixel shifts, text size and the label
+// toggles. Nothing here is stored in the truss file (the scale lives in the
+// model because the file carries it).
+#include "model/real6.h"
+
+namespace zd {
+
+struct ViewState {
+    Real6 vergroting = 1.0;        // pixels per drawing unit
+    int tekenhoogte = 0;           // pixel row of model y = 0 before shifting
+    int verschuivingx = 0;
+    int verschuivingy = 0;
+    int karaktergrootte = 6;       // point size of every text on the drawing
+
+    bool toonstaafnummers = true;
+    bool toonkrachten = false;
+    bool toonlengten = false;
+    bool toonknoopnummers = true;
+    bool resultante = false;       // mirrors the check mark of the menu item
+    int gemarkeerdestaaf = 0;      // bar picked in the bar table, drawn blue
+};
+
+// The view side of emptying the truss.
+inline void initieren(ViewState& v)
+{
+    v.toonlengten = false;
+    v.toonstaafnummers = true;
+    v.verschuivingx = 0;
+    v.verschuivingy = 0;
+    v.vergroting = 1.0;
+    v.karaktergrootte = 6;
+}
+
+} // namespace zd

@@ -1,0 +1,46 @@
+#include "support/scripteddialogs.h"
+
+namespace zd::test {
+
+bool ScriptedDialogs::confirm(const QString& text, Buttons)
+{
+    asked.push_back({Asked::Confirm, text});
+    return next<bool>().value_or(false);
+}
+
+QString ScriptedDialogs::inputBox(const QString&, const QString& prompt, const QString& defaultText)
+{
+    asked.push_back({Asked::Input, prompt});
+    return next<QString>().value_or(defaultText);
+}
+
+std::optional<QString> ScriptedDialogs::openFileName(const QString& filter, const QString&)
+{
+    asked.push_back({Asked::OpenFile, filter});
+    return next<std::optional<QString>>().value_or(std::nullopt);
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(const QString& filter, const QString&, const QString&)
+{
+    asked.push_back({Asked::SaveFile, filter});
+    return next<std::optional<QString>>().value_or(std::nullopt);
+}
+
+int ScriptedDialogs::exec(QDialog& dialog)
+{
+    asked.push_back({Asked::Dialog, dialog.windowTitle()});
+    if (auto f = next<DialogScript>())
+        return (*f)(dialog);
+    return QDialog::Rejected;
+}
+
+std::vector<Asked> ScriptedDialogs::of(Asked::Kind kind) const
+{
+    std::vector<Asked> out;
+    for (const Asked& a : asked)
+        if (a.kind == kind)
+            out.push_back(a);
+    return out;
+}
+
+} // namespace zd::test

@@ -1,0 +1,58 @@
+#pragma once
+// Scripted answers for the user dialogs. Every question is recorded; answers
+// come from a queue, and an empty queue answers as Cancel would (the default
+// text, no file, "not confirmed", a rejected dialog).
+#include "app/userdialogs.h"
+
+#include <QDialog>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace zd::test {
+
+struct Asked {
+    enum Kind { Warning, Information, Error, Confirm, Input, OpenFile, SaveFile, Dialog } kind;
+    QString text;   // message, prompt, or the dialog's window title
+};
+
+class ScriptedDialogs final : public UserDialogs {
+public:
+    using DialogScript = std::function<int(QDialog&)>;
+    using Answer = std::variant<bool, QString, std::optional<QString>, DialogScript>;
+
+    void answer(Answer a) { queue.push_back(std::move(a)); }
+    // Runs the given function on the dialog (fill fields, press buttons) and
+    // returns its result code.
+    void onDialog(DialogScript f) { queue.push_back(std::move(f)); }
+
+    void warning(const QString& text) override { asked.push_back({Asked::Warning, text}); }
+    void information(const QString& text) override { asked.push_back({Asked::Information, text}); }
+    void error(const QString& text) override { asked.push_back({Asked::Error, text}); }
+    bool confirm(const QString& text, Buttons) override;
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
+    std::optional<QString> openFileName(const QString& filter, const QString& current) override;
+    std::optional<QString> saveFileName(const QString& filter, const QString& defaultSuffix,
+                                        const QString& initialName) override;
+    int exec(QDialog& dialog) override;
+
+    std::vector<Asked> of(Asked::Kind kind) const;
+    std::deque<Answer> queue;
+    std::vector<Asked> asked;
+
+private:
+    template <class T>
+    std::optional<T> next()
+    {
+        if (queue.empty() || !std::holds_alternative<T>(queue.front()))
+            return std::nullopt;
+        T v = std::get<T>(queue.front());
+        queue.pop_front();
+        return v;
+    }
+};
+
+} // namespace zd::test
