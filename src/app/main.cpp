@@ -1,0 +1,40 @@
+#include "app/tform1.h"
+#include "app/userdialogs.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// A command that trips over a broken invariant reports it instead of taking
+// the program (and the unsaved truss) down.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* e) override
+    {
+        try {
+            return QApplication::notify(receiver, e);
+        } catch (const std::exception& ex) {
+            QMessageBox::critical(nullptr, QStringLiteral("Fout"),
+                                  QStringLiteral("Deze opdracht kon niet worden uitgevoerd:\n%1")
+                                      .arg(QString::fromUtf8(ex.what())));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    zd::QtUserDialogs dialogs;
+    zd::TForm1 form(dialogs);
+    dialogs.setParent(&form);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,420 @@
+#include "app/tform1.h"
+
+#include "app/paintbox.h"
+#include "auxiliary/titeldlg.h"
+#include "model/fixedformat.h"
+#include "model/trussfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace zd {
+
+namespace {
+const QString kTitel = QStringLiteral("**** ZAVADIDAR ****      ");
+const QString kFilter = QStringLiteral("trelmon files (*.trm *.TRM)");
+
+QLabel* paneel(QWidget* parent, const QString& naam)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(naam);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMinimumWidth(90);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+} // namespace
+
+TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    programDataDir_ = QCoreApplication::applicationDirPath();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    PaintBox1 = new PaintBox(central);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->installEventFilter(this);
+    layout->addWidget(PaintBox1, 1);
+    maakStatusbalk();
+    layout->addWidget(Panel2);
+    setCentralWidget(central);
+    maakMenus();
+
+    // Windows are created once, in a fixed order, and live for the whole run.
+    titeldlg_ = std::make_unique<Ttiteldlg>(this);
+
+    initieren();
+    FormCreate();
+    setWindowState(Qt::WindowMaximized);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::maakStatusbalk()
+{
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* h = new QHBoxLayout(Panel2);
+    h->setContentsMargins(2, 2, 2, 2);
+    Label1 = new QLabel(Panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    h->addWidget(Label1, 1);
+
+    Panel1 = new QFrame(Panel2);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    QPalette lime = Panel1->palette();
+    lime.setColor(QPalette::Window, QColor(0, 255, 0));
+    Panel1->setPalette(lime);
+    auto* p1 = new QHBoxLayout(Panel1);
+    p1->setContentsMargins(4, 0, 4, 0);
+    Label3 = new QLabel(Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    p1->addWidget(Label3);
+    h->addWidget(Panel1);
+
+    Panel3 = paneel(Panel2, QStringLiteral("Panel3"));
+    Panel4 = paneel(Panel2, QStringLiteral("Panel4"));
+    Panel4->setMinimumWidth(160);
+    Panel5 = paneel(Panel2, QStringLiteral("Panel5"));
+    Panel5->setText(QStringLiteral("deeltrelmon"));
+    Panel5->setAutoFillBackground(true);
+    QPalette red = Panel5->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    Panel5->setPalette(red);
+    Panel5->hide();
+    Panel6 = paneel(Panel2, QStringLiteral("Panel6"));
+    for (QLabel* l : {Panel3, Panel4, Panel5, Panel6})
+        h->addWidget(l);
+}
+
+void TForm1::maakMenus()
+{
+    auto add = [this](QMenu* menu, const QString& caption, const char* name, auto slot) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if constexpr (!std::is_same_v<decltype(slot), std::nullptr_t>)
+            connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenuBar* bar = menuBar();
+
+    QMenu* bestand = bar->addMenu(QStringLiteral("&Bestand"));
+    add(bestand, QStringLiteral("Nieuw"), "Nieuw1", &TForm1::Nieuw1Click);
+    add(bestand, QStringLiteral("Open"), "Open1", &TForm1::Open1Click);
+    add(bestand, QStringLiteral("Opbergen"), "Opbergen", &TForm1::OpbergenClick);
+    add(bestand, QStringLiteral("Opbergen als..."), "Opbergenals1", &TForm1::Opbergenals1Click);
+    bestand->addSeparator();
+    add(bestand, QStringLiteral("Knooppunt-tabel   F6"), "Tabelvanknooppunten1", nullptr);
+    add(bestand, QStringLiteral("Staaf-tabel  F7"), "overzicht1", nullptr);
+    add(bestand, QStringLiteral("Last-tabel   F8"), "Lasttabel", nullptr);
+    bestand->addSeparator();
+    add(bestand, QStringLiteral("Afsluiten"), "Afsluiten1", &TForm1::Afsluiten1Click);
+
+    QMenu* teken = bar->addMenu(QStringLiteral("&Teken trelmon"));
+    add(teken, QStringLiteral("Knooppunten"), "Knooppunt1", nullptr);
+    add(teken, QStringLiteral("Staaf plaatsen           Insert"), "staafcreatie1", nullptr);
+    add(teken, QStringLiteral("Staaf verwijderen"), "Verwijderen1", nullptr);
+    add(teken, QStringLiteral("Staaf in delen splitsen"), "Splitsen1", nullptr);
+    teken->addSeparator();
+    add(teken, QStringLiteral("Scharnieroplegging"), "Scharnierpunt1", nullptr);
+    add(teken, QStringLiteral("Roloplegging"), "Roloplegging1", nullptr);
+    add(teken, QStringLiteral("Puntlasten                P"), "Puntlasten", nullptr);
+    teken->addSeparator();
+    add(teken, QStringLiteral("Selectie opheffen      Spatie"), "Selectieopheffen1", nullptr);
+    add(teken, QStringLiteral("&Uitlijnen"), "Uitlijnen1", nullptr);
+    add(teken, QStringLiteral("&Afstanden"), "Afstanden1", nullptr);
+    teken->addSeparator();
+    add(teken, QStringLiteral("Undo                       Ctrl + Z"), "Undo1", &TForm1::Undo1Click);
+
+    QMenu* beeld = bar->addMenu(QStringLiteral("&Weergave"));
+    add(beeld, QStringLiteral("Schaal                        S"), "Schaal1", nullptr);
+    add(beeld, QStringLiteral("Centreer het beeld      C"), "Centreerhetbeeld1", nullptr);
+    add(beeld, QStringLiteral("Karakter-grootte          K"), "Karaktergrootte1", nullptr);
+    beeld->addSeparator();
+    for (auto [caption, name] : {std::pair{"Toon staafnummers    F2", "staafnummers1"},
+                                 std::pair{"Toon staafkrachten    F3", "Krachten1"},
+                                 std::pair{"Toon staaflengten      F4", "Lengten1"},
+                                 std::pair{"Toon knoopnummers F5", "Knoopnummers1"}}) {
+        QAction* a = add(beeld, QString::fromUtf8(caption), name, nullptr);
+        a->setCheckable(true);
+    }
+    Resultante1 = add(beeld, QStringLiteral("Resultante-pijltjes        R"), "Resultante1", nullptr);
+    Resultante1->setCheckable(true);
+
+    add(bar->addMenu(QStringLiteral("&Deeltrelmon")), QStringLiteral("Deel van een trelmon vervangen door een staaf "),
+        "Vervangen1", nullptr);
+    QMenu* deel = bar->findChildren<QMenu*>().last();
+    add(deel, QStringLiteral("Berekenen van het geexporteerde trelmondeel"), "Geenopleggingen1", nullptr);
+    add(deel, QStringLiteral("&Importeren"), "Importeren1", nullptr);
+
+    QAction* ritter = bar->addAction(QStringLiteral("&Ritter"));
+    ritter->setObjectName(QStringLiteral("Ritter1"));
+
+    QMenu* extra = bar->addMenu(QStringLiteral("E&xtra"));
+    add(extra, QStringLiteral("Plaatje"), "plaatje1", nullptr);
+    add(extra, QStringLiteral("&Clipboard"), "clipboard1", nullptr);
+
+    QAction* help = bar->addAction(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+
+    QMenu* about = bar->addMenu(QStringLiteral("&About"));
+    add(about, QStringLiteral("About"), "About1", nullptr);
+    add(about, QStringLiteral(" Auteur"), "Aboutauteur1", nullptr);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (auto [caption, name] : {std::pair{"Toon staafnummer", "staafnummers2"},
+                                 std::pair{"Toon staafkracht", "Krachten2"},
+                                 std::pair{"Toon staaflengte", "Lengten2"}}) {
+        QAction* a = add(PopupMenu1, QString::fromUtf8(caption), name, nullptr);
+        a->setCheckable(true);
+    }
+    PopupMenu1->addSeparator();
+    add(PopupMenu1, QStringLiteral("&Draaien"), "Draaien1", nullptr);
+    add(PopupMenu1, QStringLiteral("Spiegelen &Horizontale as"), "SpiegelenHorizontaleas1", nullptr);
+    add(PopupMenu1, QStringLiteral("Spiegelen &Verticale as"), "SpiegelenVerticaleas1", nullptr);
+    add(PopupMenu1, QStringLiteral("Selectie opheffen"), "Selectieopheffen2", nullptr);
+    PopupMenu1->addSeparator();
+    add(PopupMenu1, QStringLiteral("&Staaf plaatsen  "), "staafcreatie2", nullptr);
+    add(PopupMenu1, QStringLiteral("Staaf ver&wijderen"), "Verwijderen2", nullptr);
+    add(PopupMenu1, QStringLiteral("&Puntlasten"), "Puntlasten2", nullptr);
+    PopupMenu1->addSeparator();
+    add(PopupMenu1, QStringLiteral("Undo  "), "Undo2", &TForm1::Undo1Click);
+}
+
+void TForm1::FormCreate()
+{
+    werkmap_ = QDir::currentPath();
+    if (!werkmap_.endsWith(QLatin1Char('/')))
+        werkmap_ += QLatin1Char('/');
+    bestandsnaam_ = QStringLiteral("voorbeeld.trm");
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
+    tips.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(tips);
+    Panel1->hide();
+    Resultante1->setChecked(false);
+    v_.resultante = false;
+    eersteactivering_ = true;
+    schrijfTitel();
+}
+
+QString TForm1::dataBestand(const QString& naam) const
+{
+    if (QFileInfo(naam).isAbsolute() || QFileInfo::exists(naam))
+        return naam;
+    for (const QString& dir : {programDataDir_, programDataDir_ + QStringLiteral("/../share/zavadidar")}) {
+        const QString p = QDir(dir).filePath(naam);
+        if (!dir.isEmpty() && QFileInfo::exists(p))
+            return QDir::cleanPath(p);
+    }
+    return naam;
+}
+
+void TForm1::initieren()
+{
+    zd::initieren(m_);
+    zd::initieren(v_);
+    e_.beginknoop = 0;
+    e_.prompt.clear();
+    Panel5->hide();
+    Panel3->setText(QStringLiteral("Staafnummers"));
+    schrijfSchaal();
+    schrijfTitel();
+    Label1->clear();
+}
+
+void TForm1::schrijfTitel()
+{
+    setWindowTitle(kTitel + bestandsnaam_);
+}
+
+void TForm1::schrijfSchaal()
+{
+    Panel6->setText(QStringLiteral("1:") +
+                    QString::fromStdString(fixedFormat(m_.schaal * 2.5, 7, 0, decimaalteken().toLatin1())));
+}
+
+QChar TForm1::decimaalteken() const
+{
+    return QLocale().decimalPoint().at(0);
+}
+
+void TForm1::syncLabels()
+{
+    Label1->setText(QString::fromStdString(e_.prompt));
+    Label3->setText(QString::fromStdString(e_.label3));
+    Panel1->setVisible(e_.panel1Zichtbaar);
+}
+
+void TForm1::herteken()
+{
+    syncLabels();
+    PaintBox1->repaintNow();
+}
+
+void TForm1::backup()
+{
+    backup_ = maakBackup(m_);
+}
+
+void TForm1::uitrekenen(bool /*stil*/)
+{
+    // The force analysis is connected here.
+}
+
+void TForm1::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !activeringGepland_) {
+        // Run after the event: the first activation opens a modal window.
+        activeringGepland_ = true;
+        QTimer::singleShot(0, this, [this] {
+            activeringGepland_ = false;
+            FormActivate();
+        });
+    }
+}
+
+void TForm1::FormActivate()
+{
+    if (eersteactivering_) {
+        eersteactivering_ = false;
+        ui_.exec(*titeldlg_);
+        Model gelezen;
+        const QString pad = dataBestand(bestandsnaam_);
+        if (auto err = leesfile(pad.toStdString(), gelezen)) {
+            ui_.error(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.\n%2")
+                          .arg(bestandsnaam_, QString::fromStdString(*err)));
+        } else {
+            m_ = gelezen;
+            backup();
+        }
+    }
+    v_.tekenhoogte = PaintBox1->height() - 1;
+    schrijfTitel();
+    schrijfSchaal();
+    uitrekenen(true);
+    v_.toonstaafnummers = true;
+    v_.toonknoopnummers = true;
+    v_.toonkrachten = false;
+    herteken();
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    if (ui_.confirm(QStringLiteral("Close application ?"), UserDialogs::Buttons::YesNo))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TForm1::Afsluiten1Click()
+{
+    close();
+}
+
+void TForm1::Undo1Click()
+{
+    herstelBackup(m_, backup_);
+    herteken();
+}
+
+void TForm1::Nieuw1Click()
+{
+    initieren();
+    herteken();
+}
+
+void TForm1::Open1Click()
+{
+    QString naam = bestandsnaam_;
+    if (auto gekozen = ui_.openFileName(kFilter, bestandsnaam_))
+        naam = *gekozen;
+    // Read into a fresh model; the current truss stays when the file is bad.
+    Model gelezen;
+    if (auto err = leesfile(naam.toStdString(), gelezen)) {
+        ui_.error(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.\n%2")
+                      .arg(naam, QString::fromStdString(*err)));
+        return;
+    }
+    bestandsnaam_ = naam;
+    initieren();
+    m_ = gelezen;
+    backup();
+    uitrekenen();
+    schrijfSchaal();
+    schrijfTitel();
+    v_.toonstaafnummers = true;
+    v_.toonkrachten = false;
+    v_.toonlengten = false;
+    herteken();
+}
+
+bool TForm1::schrijfBestand(const QString& naam)
+{
+    if (auto err = schrijffile(naam.toStdString(), m_)) {
+        ui_.error(QStringLiteral("Het trelmon kan niet worden opgeslagen in \"%1\".\n%2")
+                      .arg(naam, QString::fromStdString(*err)));
+        return false;
+    }
+    bestandsnaam_ = naam;
+    schrijfTitel();
+    ui_.information(QStringLiteral("Het trelmon is opgeslagen in ") + bestandsnaam_);
+    return true;
+}
+
+void TForm1::OpbergenClick()
+{
+    schrijfBestand(bestandsnaam_);
+}
+
+void TForm1::Opbergenals1Click()
+{
+    if (auto naam = ui_.saveFileName(kFilter, QStringLiteral("trm"), bestandsnaam_))
+        schrijfBestand(*naam);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e)
+{
+    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (e->key() == Qt::Key_S && mods == Qt::ControlModifier) {
+        OpbergenClick();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        m_.afbreken = true;
+        close();
+    }
+    if (e->key() == Qt::Key_Z && mods == Qt::ControlModifier)
+        Undo1Click();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == PaintBox1 && e->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+} // namespace zd

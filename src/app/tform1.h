@@ -1,0 +1,103 @@
+#pragma once
+// The main window: owns the truss, the view state and the undo snapshot, and
+// turns menu entries, keys and mouse actions into commands. Its slots stay
+// thin: ask, call the command, recalculate where forces can change, repaint.
+#include "app/userdialogs.h"
+#include "edit/editstate.h"
+#include "model/model.h"
+#include "view/viewstate.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+
+namespace zd {
+
+class PaintBox;
+class Ttiteldlg;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // `ui` answers every question the window asks; the window does not own it.
+    explicit TForm1(UserDialogs& ui, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Model& model() { return m_; }
+    ViewState& view() { return v_; }
+    EditState& edit() { return e_; }
+    const QString& bestandsnaam() const { return bestandsnaam_; }
+    const QString& werkmap() const { return werkmap_; }
+
+    // Where the example truss and help text are found: the working directory
+    // first, then the program's own data folder.
+    QString dataBestand(const QString& naam) const;
+    void setProgramDataDir(const QString& dir) { programDataDir_ = dir; }
+
+    // Runs on every activation of the window (also called directly by tests).
+    void FormActivate();
+    // The undo snapshot of nodes and bars.
+    void backup();
+    // Recalculates reactions and forces; shows the calculation's messages
+    // unless `stil` (the recalculation on activation is silent).
+    void uitrekenen(bool stil = false);
+    // Full reset of truss, view and window fields (New, Open).
+    void initieren();
+    void herteken();
+
+    PaintBox* PaintBox1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLabel* Panel4 = nullptr;
+    QLabel* Panel5 = nullptr;
+    QLabel* Panel6 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Resultante1 = nullptr;
+
+public slots:
+    void Nieuw1Click();
+    void Open1Click();
+    void OpbergenClick();
+    void Opbergenals1Click();
+    void Afsluiten1Click();
+    void Undo1Click();
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void maakMenus();
+    void maakStatusbalk();
+    void schrijfTitel();
+    void schrijfSchaal();
+    void syncLabels();
+    bool schrijfBestand(const QString& naam);
+    QChar decimaalteken() const;
+
+    UserDialogs& ui_;
+    Model m_;
+    ViewState v_;
+    EditState e_;
+    Snapshot backup_;
+    QString bestandsnaam_;
+    QString werkmap_;
+    QString programDataDir_;
+    bool eersteactivering_ = true;
+    bool activeringGepland_ = false;
+
+    std::unique_ptr<Ttiteldlg> titeldlg_;
+};
+
+} // namespace zd

@@ -1,0 +1,254 @@
+#include "app/tform1.h"
+#include "model/trussfile.h"
+#include "support/scripteddialogs.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zd;
+using zd::test::Asked;
+using zd::test::ScriptedDialogs;
+
+namespace {
+
+Model vierkant()
+{
+    Model m;
+    initieren(m);
+    m.knoop[1] = {100, 100};
+    m.knoop[2] = {300, 100};
+    m.knoop[3] = {300, 300};
+    m.knoop[4] = {100, 300};
+    m.aantalknopen = 4;
+    m.staaf[1] = {1, 2};
+    m.staaf[2] = {2, 3};
+    m.staaf[3] = {3, 4};
+    m.staaf[4] = {1, 4};
+    m.staaf[5] = {1, 3};
+    m.aantalstaven = 5;
+    m.last[3].h = 10;
+    m.scharnierknoop = 1;
+    m.rolknoop = 2;
+    m.schaal = 100.0;
+    return m;
+}
+
+// Each test runs in an empty working directory of its own.
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldCwd = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QDir::setCurrent(oldCwd);
+    }
+    TForm1& start()
+    {
+        form = std::make_unique<TForm1>(ui);
+        form->setProgramDataDir(dir.path() + "/geen-data");
+        form->resize(800, 600);
+        form->FormActivate();
+        return *form;
+    }
+    void schrijf(const char* naam, const Model& m) { ASSERT_FALSE(schrijffile(dir.filePath(naam).toStdString(), m)); }
+
+    QTemporaryDir dir;
+    QString oldCwd;
+    ScriptedDialogs ui;
+    std::unique_ptr<TForm1> form;
+};
+
+const QString kTitel = QStringLiteral("**** ZAVADIDAR ****      ");
+
+} // namespace
+
+TEST_F(MainWindow, StartsWithTitleScreenAndTheExampleTruss)
+{
+    schrijf("voorbeeld.trm", vierkant());
+    TForm1& f = start();
+    ASSERT_FALSE(ui.asked.empty());
+    EXPECT_EQ(ui.asked.front().kind, Asked::Dialog);          // the title screen comes first
+    EXPECT_TRUE(ui.of(Asked::Error).empty());
+    EXPECT_EQ(f.model().aantalknopen, 4);
+    EXPECT_EQ(f.model().aantalstaven, 5);
+    EXPECT_EQ(f.windowTitle(), kTitel + "voorbeeld.trm");
+    EXPECT_EQ(f.Panel6->text(), "1:250");
+    EXPECT_TRUE(f.Panel5->isHidden());
+    EXPECT_TRUE(f.Panel1->isHidden());
+    EXPECT_EQ(f.werkmap(), dir.path() + "/");
+
+    // Later activations neither show the title screen nor read the file again.
+    f.model().knoop[1].x = 150;
+    f.FormActivate();
+    EXPECT_EQ(ui.of(Asked::Dialog).size(), 1u);
+    EXPECT_EQ(f.model().knoop[1].x, 150.0);
+}
+
+TEST_F(MainWindow, MissingExampleGivesOneErrorAndAnEmptyTruss)
+{
+    TForm1& f = start();
+    ASSERT_EQ(ui.of(Asked::Error).size(), 1u);
+    EXPECT_TRUE(ui.of(Asked::Error)[0].text.contains("voorbeeld.trm"));
+    EXPECT_EQ(f.model().aantalknopen, 0);
+    EXPECT_EQ(f.windowTitle(), kTitel + "voorbeeld.trm");
+    f.FormActivate();
+    EXPECT_EQ(ui.of(Asked::Error).size(), 1u);
+}
+
+TEST_F(MainWindow, ExampleIsFoundInTheProgramsDataFolder)
+{
+    QDir().mkpath(dir.filePath("prog"));
+    ASSERT_FALSE(schrijffile(dir.filePath("prog/voorbeeld.trm").toStdString(), vierkant()));
+    form = std::make_unique<TForm1>(ui);
+    form->setProgramDataDir(dir.filePath("prog"));
+    form->FormActivate();
+    EXPECT_TRUE(ui.of(Asked::Error).empty());
+    EXPECT_EQ(form->model().aantalknopen, 4);
+    EXPECT_EQ(form->bestandsnaam(), "voorbeeld.trm");
+}
+
+TEST_F(MainWindow, OpenReadsTheChosenFileAndCancelReloadsTheCurrentOne)
+{
+    TForm1& f = start();
+    Model ander = vierkant();
+    ander.knoop[4].x = 120;
+    schrijf("ander.trm", ander);
+    ui.answer(std::optional<QString>(dir.filePath("ander.trm")));
+    f.Open1Click();
+    EXPECT_EQ(f.model().knoop[4].x, 120.0);
+    EXPECT_EQ(f.windowTitle(), kTitel + dir.filePath("ander.trm"));
+    EXPECT_EQ(f.Panel6->text(), "1:250");
+
+    f.model().knoop[4].x = 999;                                 // an unsaved change
+    f.Open1Click();                                            // dialog cancelled
+    EXPECT_EQ(f.model().knoop[4].x, 120.0);
+}
+
+TEST_F(MainWindow, DamagedFileLeavesTrussAndNameUnchanged)
+{
+    schrijf("voorbeeld.trm", vierkant());
+    TForm1& f = start();
+    QFile kort(dir.filePath("kort.trm"));
+    ASSERT_TRUE(kort.open(QIODevice::WriteOnly));
+    kort.write("\x00\x00\x03\x00\x03\x00", 6);
+    kort.close();
+    const Model voor = f.model();
+    ui.answer(std::optional<QString>(dir.filePath("kort.trm")));
+    f.Open1Click();
+    ASSERT_EQ(ui.of(Asked::Error).size(), 1u);
+    EXPECT_TRUE(ui.of(Asked::Error)[0].text.contains("kort.trm"));
+    EXPECT_TRUE(ui.of(Asked::Error)[0].text.contains("te kort"));
+    EXPECT_EQ(f.model().knoop, voor.knoop);
+    EXPECT_EQ(f.model().staaf, voor.staaf);
+    EXPECT_EQ(f.bestandsnaam(), "voorbeeld.trm");
+}
+
+TEST_F(MainWindow, SaveWritesTheFileAndSaysWhere)
+{
+    schrijf("voorbeeld.trm", vierkant());
+    TForm1& f = start();
+    f.model().knoop[1].x = 110;
+    f.OpbergenClick();
+    ASSERT_EQ(ui.of(Asked::Information).size(), 1u);
+    EXPECT_EQ(ui.of(Asked::Information)[0].text, "Het trelmon is opgeslagen in voorbeeld.trm");
+    Model terug;
+    ASSERT_FALSE(leesfile(dir.filePath("voorbeeld.trm").toStdString(), terug));
+    EXPECT_EQ(terug.knoop[1].x, 110.0);
+
+    ui.answer(std::optional<QString>(dir.filePath("kopie.trm")));
+    f.Opbergenals1Click();
+    EXPECT_EQ(f.bestandsnaam(), dir.filePath("kopie.trm"));
+    EXPECT_EQ(f.windowTitle(), kTitel + dir.filePath("kopie.trm"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("kopie.trm")));
+
+    f.Opbergenals1Click();                                     // cancelled: nothing happens
+    EXPECT_EQ(f.bestandsnaam(), dir.filePath("kopie.trm"));
+    EXPECT_EQ(ui.of(Asked::Information).size(), 2u);
+}
+
+TEST_F(MainWindow, FailedSaveKeepsNameAndSays)
+{
+    schrijf("voorbeeld.trm", vierkant());
+    TForm1& f = start();
+    QDir().mkpath(dir.filePath("map.trm"));
+    ui.answer(std::optional<QString>(dir.filePath("map.trm")));
+    f.Opbergenals1Click();
+    EXPECT_EQ(ui.of(Asked::Error).size(), 1u);
+    EXPECT_TRUE(ui.of(Asked::Information).empty());
+    EXPECT_EQ(f.bestandsnaam(), "voorbeeld.trm");
+}
+
+TEST_F(MainWindow, NewKeepsTheNameAndSaveThenWritesAnEmptyTruss)
+{
+    schrijf("voorbeeld.trm", vierkant());
+    TForm1& f = start();
+    f.Nieuw1Click();
+    EXPECT_EQ(f.model().aantalknopen, 0);
+    EXPECT_EQ(f.windowTitle(), kTitel + "voorbeeld.trm");
+    EXPECT_EQ(f.Panel6->text(), "1:100");
+    f.OpbergenClick();
+    EXPECT_EQ(QFileInfo(dir.filePath("voorbeeld.trm")).size(), 20);
+}
+
+TEST_F(MainWindow, UndoRestoresTheSnapshotOfNodesAndBarsOnly)
+{
+    schrijf("voorbeeld.trm", vierkant());
+    TForm1& f = start();
+    // New takes no snapshot: Undo brings back the nodes and bars read last,
+    // without loads and supports.
+    f.Nieuw1Click();
+    f.Undo1Click();
+    EXPECT_EQ(f.model().aantalknopen, 4);
+    EXPECT_EQ(f.model().aantalstaven, 5);
+    EXPECT_EQ(f.model().last[3].h, 0.0);
+    EXPECT_EQ(f.model().scharnierknoop, 0);
+
+    // A change after a snapshot is undone, and Undo again keeps it undone.
+    f.backup();
+    f.model().staaf[6] = {2, 4};
+    f.model().aantalstaven = 6;
+    f.model().last[2].v = 5;
+    f.Undo1Click();
+    EXPECT_EQ(f.model().aantalstaven, 5);
+    EXPECT_EQ(f.model().staaf[6], Staaf{});
+    EXPECT_EQ(f.model().last[2].v, 5.0);                       // loads are not in the snapshot
+    f.Undo1Click();
+    EXPECT_EQ(f.model().aantalstaven, 5);
+}
+
+TEST_F(MainWindow, UndoBeforeAnySnapshotEmptiesTheTables)
+{
+    TForm1& f = start();                                       // no example: no snapshot taken
+    f.model().knoop[1] = {5, 5};
+    f.model().aantalknopen = 1;
+    f.Undo1Click();
+    EXPECT_EQ(f.model().aantalknopen, 0);
+    EXPECT_EQ(f.model().knoop[1], Knoop{});
+}
+
+TEST_F(MainWindow, CloseAsksAndNoKeepsEverything)
+{
+    schrijf("voorbeeld.trm", vierkant());
+    TForm1& f = start();
+    QCloseEvent nee;
+    ui.answer(false);
+    QCoreApplication::sendEvent(&f, &nee);
+    EXPECT_FALSE(nee.isAccepted());
+    EXPECT_EQ(ui.of(Asked::Confirm).back().text, "Close application ?");
+    EXPECT_EQ(f.model().aantalknopen, 4);
+    QCloseEvent ja;
+    ui.answer(true);
+    QCoreApplication::sendEvent(&f, &ja);
+    EXPECT_TRUE(ja.isAccepted());
+}
