@@ -1,0 +1,89 @@
+#include "tables/tablerows.h"
+
+#include "model/fixedformat.h"
+
+#include <cmath>
+
+namespace zd {
+
+namespace {
+constexpr double kGraden = 57.29577951308232;
+}
+
+double staafhoek(const Model& m, int s)
+{
+    const Knoop& b = m.knoop[m.staaf[s].begin];
+    const Knoop& e = m.knoop[m.staaf[s].eind];
+    const double xb = b.x, yb = b.y, xe = e.x, ye = e.y;
+    const double rad = xb < xe ? std::atan2(ye - yb, xe - xb) : std::atan2(yb - ye, xb - xe);
+    return round6(rad * kGraden);
+}
+
+std::vector<Row> knooptabel(const Model& m, char sep)
+{
+    std::vector<Row> rows;
+    rows.push_back({"Knoopnr.", "x [mm]", "y [mm]"});
+    const double schaal = m.schaal;
+    for (int i = 1; i <= m.aantalknopen; ++i)
+        rows.push_back({std::to_string(i),
+                        fixedFormat(m.knoop[i].x * schaal, 6, 0, sep),
+                        fixedFormat(m.knoop[i].y * schaal, 6, 0, sep)});
+    return rows;
+}
+
+int geteldeknopen(const Model& m)
+{
+    int k = 0;
+    for (int i = 1; i <= m.aantalknopen; ++i)
+        if (m.knoop[i].x != 0.0 && m.knoop[i].y != 0.0)
+            ++k;
+    return k;
+}
+
+std::string staaftabeltekst(const Model& m)
+{
+    const int k = geteldeknopen(m);
+    const int staven = m.aantalstaven;
+    std::string t = "Er zijn " + std::to_string(staven) + " staven en " + std::to_string(k) + " knooppunten";
+    // Below two nodes 2k - 3 is negative and no bar count can be right or wrong.
+    if (k < 2)
+        return t + ", te weinig knooppunten voor een trelmon.";
+    const int n = 2 * k - 3;
+    if (n > staven)
+        return t + ", dus nog " + std::to_string(n - staven) + " staven te weinig.";
+    if (staven > n)
+        return t + ", dus " + std::to_string(staven - n) + " staven te veel !";
+    return t + ", het trelmon is inwendig statisch bepaald.";
+}
+
+std::vector<Row> staaftabel(const Model& m, char sep)
+{
+    std::vector<Row> rows;
+    rows.push_back({"staaf", "knooppunten", "lengte [mm]", "staafhoek [\u00B0]", "staafkracht [kN]",
+                    "Profielnaam", "F  [mm2]", "I  [mm4]", "max.spanning[N/mm2]"});
+    for (int i = 1; i <= m.aantalstaven; ++i) {
+        Row r(9);
+        const Staaf& s = m.staaf[i];
+        if (s.begin != 0 && s.eind != 0) {
+            r[0] = std::to_string(i);
+            r[1] = std::to_string(s.begin) + " - " + std::to_string(s.eind);
+            r[2] = fixedFormat(staaflengte(m, i), 6, 0, sep);
+            r[3] = fixedFormat(staafhoek(m, i), 4, 1, sep);
+            r[4] = fixedFormat(m.staafkracht[i], 6, 0, sep);
+        }
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::vector<Row> lasttabel(const Model& m, char sep)
+{
+    std::vector<Row> rows;
+    rows.push_back({"Knooppunt", "Horizontaal", "Verticaal"});
+    for (int i = 1; i <= m.aantalknopen; ++i)
+        rows.push_back({std::to_string(i), fixedFormat(m.last[i].h, 3, 3, sep),
+                        fixedFormat(m.last[i].v, 3, 3, sep)});
+    return rows;
+}
+
+} // namespace zd

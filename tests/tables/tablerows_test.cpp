@@ -1,0 +1,173 @@
+#include "tables/tablerows.h"
+
+#include <gtest/gtest.h>
+
+namespace zd {
+namespace {
+
+int addNode(Model& m, double x, double y)
+{
+    const int i = *volgendeknoop(m);
+    m.knoop[i] = {x, y};
+    return i;
+}
+
+int addBar(Model& m, int a, int b)
+{
+    const int s = *volgendestaaf(m);
+    m.staaf[s] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+    return s;
+}
+
+TEST(Knooptabel, ShowsMillimetresFromLowerLeft)
+{
+    Model m;
+    addNode(m, 25, 10);
+    addNode(m, 12.5, 0.3);
+    const auto rows = knooptabel(m, '.');
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (Row{"Knoopnr.", "x [mm]", "y [mm]"}));
+    EXPECT_EQ(rows[1], (Row{"1", "1000", "400"}));
+    EXPECT_EQ(rows[2], (Row{"2", "500", "12"}));
+}
+
+TEST(Knooptabel, ListsFreeSlotsInsideTheRangeAsZero)
+{
+    Model m;
+    addNode(m, 10, 10);
+    addNode(m, 20, 20);
+    m.knoop[1] = {0.0, 0.0};
+    const auto rows = knooptabel(m, ',');
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], (Row{"1", "0", "0"}));
+}
+
+TEST(Staafhoek, MeasuresFromLeftEndToRightEnd)
+{
+    Model m;
+    const int a = addNode(m, 200, 100);
+    const int b = addNode(m, 100, 200);
+    const int lo = addNode(m, 100, 10);
+    const int hi = addNode(m, 100, 60);
+    const int c = addNode(m, 300, 100);
+    struct Case { int begin, eind; double hoek; const char* tekst; };
+    const Case cases[] = {
+        {a, b, -45.0, "-45.0"},
+        {b, a, -45.0, "-45.0"},
+        {lo, hi, -90.0, "-90.0"},
+        {hi, lo, 90.0, "90.0"},
+        {a, c, 0.0, "0.0"},
+    };
+    for (const Case& k : cases) {
+        Model t = m;
+        addBar(t, k.begin, k.eind);
+        EXPECT_DOUBLE_EQ(staafhoek(t, 1), k.hoek) << k.begin << "-" << k.eind;
+        EXPECT_EQ(staaftabel(t, '.')[1][3], k.tekst) << k.begin << "-" << k.eind;
+    }
+}
+
+TEST(Staafhoek, IsHeldAtSixBytePrecision)
+{
+    Model m;
+    addNode(m, 10, 10);
+    addNode(m, 40, 17);
+    addBar(m, 1, 2);
+    const double h = staafhoek(m, 1);
+    EXPECT_EQ(h, round6(h));
+    EXPECT_NEAR(h, 13.1340223, 1e-6);
+    EXPECT_EQ(staaftabel(m, ',')[1][3], "13,1");
+}
+
+TEST(Staaftabel, RowsWithLengthAngleAndForce)
+{
+    Model m;
+    addNode(m, 10, 10);
+    addNode(m, 13, 14);
+    addNode(m, 16, 10);
+    addBar(m, 1, 2);
+    addBar(m, 2, 3);
+    addBar(m, 1, 3);
+    m.staafkracht[2] = -1234.6;
+    m.staafkracht[3] = 12345678;
+    wisstaaf(m, 1);
+    const auto rows = staaftabel(m, '.');
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (Row{"staaf", "knooppunten", "lengte [mm]", "staafhoek [\u00B0]", "staafkracht [kN]",
+                            "Profielnaam", "F  [mm2]", "I  [mm4]", "max.spanning[N/mm2]"}));
+    EXPECT_EQ(rows[1], Row(9));     // the cleared slot keeps its row, all cells empty
+    EXPECT_EQ(rows[2], (Row{"2", "2 - 3", "200", "-53.1", "-1235", "", "", "", ""}));
+    EXPECT_EQ(rows[3], (Row{"3", "1 - 3", "240", "0.0", "1.23457E7", "", "", "", ""}));
+}
+
+TEST(Staaftabel, NoBarsGivesOnlyTheTitles)
+{
+    Model m;
+    addNode(m, 10, 10);
+    EXPECT_EQ(staaftabel(m, '.').size(), 1u);
+    EXPECT_EQ(lasttabel(Model{}, '.').size(), 1u);
+}
+
+TEST(Staaftabeltekst, ThreeEndingsForFiveCountedNodes)
+{
+    Model m;
+    for (int i = 1; i <= 5; ++i)
+        addNode(m, 10.0 * i, 5.0 + i);
+    struct Case { int staven; const char* tekst; };
+    const Case cases[] = {
+        {6, "Er zijn 6 staven en 5 knooppunten, dus nog 1 staven te weinig."},
+        {7, "Er zijn 7 staven en 5 knooppunten, het trelmon is inwendig statisch bepaald."},
+        {8, "Er zijn 8 staven en 5 knooppunten, dus 1 staven te veel !"},
+    };
+    for (const Case& k : cases) {
+        Model t = m;
+        t.aantalstaven = k.staven;   // the count uses the highest slot, filled or not
+        EXPECT_EQ(staaftabeltekst(t), k.tekst);
+    }
+}
+
+TEST(Staaftabeltekst, NodesOnAnAxisAreNotCounted)
+{
+    Model m;
+    addNode(m, 10, 10);
+    addNode(m, 20, 10);
+    addNode(m, 30, 0);       // on the x axis
+    addNode(m, 40, 10);
+    m.aantalstaven = 5;
+    EXPECT_EQ(geteldeknopen(m), 3);
+    EXPECT_EQ(staaftabeltekst(m), "Er zijn 5 staven en 3 knooppunten, dus 2 staven te veel !");
+}
+
+TEST(Staaftabeltekst, FewerThanTwoCountedNodesSaysSoWithoutNegativeCounts)
+{
+    for (int knopen : {0, 1}) {
+        Model m;
+        for (int i = 1; i <= knopen; ++i)
+            addNode(m, 10, 10);
+        addNode(m, 0.0001, 0);   // slot in use on the axis, not counted
+        m.aantalknopen = knopen + 1;
+        m.aantalstaven = 1;
+        const std::string t = staaftabeltekst(m);
+        EXPECT_EQ(t, "Er zijn 1 staven en " + std::to_string(knopen) +
+                         " knooppunten, te weinig knooppunten voor een trelmon.");
+        EXPECT_EQ(t.find('-'), std::string::npos);
+    }
+}
+
+TEST(Lasttabel, ComponentsForEveryNode)
+{
+    Model m;
+    addNode(m, 10, 10);
+    addNode(m, 20, 10);
+    addNode(m, 30, 10);
+    m.last[1] = {3.0, 4.0};
+    m.last[3] = {-1500.0, 0.12345};
+    const auto rows = lasttabel(m, ',');
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (Row{"Knooppunt", "Horizontaal", "Verticaal"}));
+    EXPECT_EQ(rows[1], (Row{"1", "3,000", "4,000"}));
+    EXPECT_EQ(rows[2], (Row{"2", "0,000", "0,000"}));
+    EXPECT_EQ(rows[3], (Row{"3", "-1,5E3", "0,123"}));
+}
+
+} // namespace
+} // namespace zd
