@@ -1,0 +1,263 @@
+#include "tables/tabeldlgs.h"
+
+#include "tables/tablerows.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace zd {
+
+char decimaalteken(const QLocale& locale)
+{
+    const QString d = locale.decimalPoint();
+    // fixedFormat writes one byte; locales with another separator get a point.
+    if (d.size() == 1 && d[0].unicode() < 128)
+        return static_cast<char>(d[0].unicode());
+    return '.';
+}
+
+// ---------------------------------------------------------------- TabelGrid
+
+TabelGrid::TabelGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setObjectName(QStringLiteral("StringGrid1"));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(64);
+}
+
+bool TabelGrid::isDataCel(int row, int column) const
+{
+    return row >= vasteRijen && column >= vasteKolommen && row < rowCount() && column < columnCount();
+}
+
+void TabelGrid::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        emit rechtsGeklikt(rowAt(e->position().toPoint().y()));
+        return;
+    }
+    QTableWidget::mousePressEvent(e);
+}
+
+void TabelGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTableWidget::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    const QPoint p = e->position().toPoint();
+    const int row = rowAt(p.y());
+    const int column = columnAt(p.x());
+    if (row >= 0 && column >= 0 && isDataCel(row, column))
+        emit dataCelGeklikt();
+}
+
+void TabelGrid::keyPressEvent(QKeyEvent* e)
+{
+    const QModelIndex before = currentIndex();
+    QTableWidget::keyPressEvent(e);
+    const QModelIndex now = currentIndex();
+    if (now.isValid() && now != before)
+        emit dataCelGeklikt();
+}
+
+// ---------------------------------------------------------------- TabelDlg
+
+TabelDlg::TabelDlg(const Model& m, int eigenToets, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      m_(m), eigenToets_(eigenToets)
+{
+    setModal(false);
+    StringGrid1 = new TabelGrid(this);
+    StringGrid1->installEventFilter(this);
+    connect(StringGrid1, &TabelGrid::dataCelGeklikt, this, &TabelDlg::StringGrid1Click);
+}
+
+void TabelDlg::StringGrid1Click()
+{
+    close();
+}
+
+bool TabelDlg::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape || key == eigenToets_) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void TabelDlg::vulGrid(const std::vector<Row>& rows)
+{
+    TabelGrid* g = StringGrid1;
+    g->clearSelection();
+    g->setRowCount(static_cast<int>(rows.size()));
+    const QBrush vast = palette().brush(QPalette::Button);
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const Row& row = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const std::string& t = c < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c)] : std::string();
+            auto* item = new QTableWidgetItem(QString::fromStdString(t));
+            if (r < g->vasteRijen || c < g->vasteKolommen) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(vast);
+            } else {
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            }
+            g->setItem(r, c, item);
+        }
+    }
+}
+
+void TabelDlg::plaats(int breedte, int hoogte)
+{
+    if (QScreen* s = screen()) {
+        // Long tables scroll instead of running off the screen.
+        hoogte = std::min(hoogte, s->availableGeometry().height());
+        move(s->geometry().topLeft());
+    } else {
+        move(0, 0);
+    }
+    resize(breedte, hoogte);
+}
+
+bool TabelDlg::event(QEvent* e)
+{
+    // A modeless window is activated again whenever the user returns to it.
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        FormActivate();
+    return QDialog::event(e);
+}
+
+void TabelDlg::showEvent(QShowEvent* e)
+{
+    FormActivate();
+    QDialog::showEvent(e);
+}
+
+void TabelDlg::keyPressEvent(QKeyEvent* e)
+{
+    if (!FormKeyDown(e->key()))
+        QDialog::keyPressEvent(e);
+}
+
+bool TabelDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    // The window sees keys before its grid.
+    if (watched == StringGrid1 && e->type() == QEvent::KeyPress)
+        return FormKeyDown(static_cast<QKeyEvent*>(e)->key());
+    return QDialog::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- Tknoopdlg
+
+namespace {
+constexpr int kKnoopRij = 18;
+constexpr int kStaafRij = 15;
+constexpr int kStaafKolom = 80;
+constexpr int kLastKolom = 64;
+}
+
+Tknoopdlg::Tknoopdlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::Key_F6, parent)
+{
+    setObjectName(QStringLiteral("knoopdlg"));
+    setWindowTitle(QStringLiteral("Knooppunten ( linksonder=0,0)"));
+    StringGrid1->setColumnCount(3);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(kKnoopRij);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(StringGrid1);
+}
+
+void Tknoopdlg::FormActivate()
+{
+    plaats(3 * kLastKolom + 20, (m_.aantalknopen + 4) * kKnoopRij);
+    vulGrid(knooptabel(m_, separator()));
+}
+
+// ---------------------------------------------------------------- Tstaaftabeldlg
+
+Tstaaftabeldlg::Tstaaftabeldlg(const Model& m, int& gemarkeerdestaaf, QWidget* parent)
+    : TabelDlg(m, Qt::Key_F7, parent), gemarkeerdestaaf_(gemarkeerdestaaf)
+{
+    setObjectName(QStringLiteral("staaftabeldlg"));
+    setWindowTitle(QStringLiteral("Staven van het trelmon"));
+    StringGrid1->setColumnCount(9);
+    StringGrid1->vasteRijen = 1;
+    StringGrid1->vasteKolommen = 1;
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(kStaafKolom);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(kStaafRij);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(StringGrid1, 1);
+    auto* panel1 = new QFrame(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* pv = new QVBoxLayout(panel1);
+    Label1 = new QLabel(panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    pv->addWidget(Label1);
+    v->addWidget(panel1);
+    connect(StringGrid1, &TabelGrid::rechtsGeklikt, this, &Tstaaftabeldlg::StringGrid1MouseDown);
+}
+
+void Tstaaftabeldlg::FormActivate()
+{
+    plaats(9 * kStaafKolom + 25, (m_.aantalstaven + 6) * kStaafRij);
+    Label1->setText(QString::fromStdString(staaftabeltekst(m_)));
+    vulGrid(staaftabel(m_, separator()));
+    gemarkeerdestaaf_ = 0;
+}
+
+void Tstaaftabeldlg::StringGrid1MouseDown(int row)
+{
+    if (row < StringGrid1->vasteRijen || row >= StringGrid1->rowCount())
+        return;
+    const QTableWidgetItem* item = StringGrid1->item(row, 0);
+    bool ok = false;
+    const int staaf = item ? item->text().toInt(&ok) : 0;
+    // The model may have changed while the window stayed open.
+    if (!ok || !Table<Staaf>::inRange(staaf) || staaf > m_.aantalstaven || !staafInGebruik(m_, staaf))
+        return;
+    gemarkeerdestaaf_ = staaf;
+    emit staafGemarkeerd(staaf);
+    close();
+}
+
+// ---------------------------------------------------------------- Tlasttabeldlg
+
+Tlasttabeldlg::Tlasttabeldlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::Key_F8, parent)
+{
+    setObjectName(QStringLiteral("lasttabeldlg"));
+    setWindowTitle(QStringLiteral("De ingevoerde lasten"));
+    StringGrid1->setColumnCount(3);
+    StringGrid1->vasteRijen = 1;
+    StringGrid1->vasteKolommen = 1;
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(kLastKolom);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(kKnoopRij);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(StringGrid1);
+}
+
+void Tlasttabeldlg::FormActivate()
+{
+    plaats(3 * kLastKolom + 20, (m_.aantalknopen + 4) * kKnoopRij);
+    vulGrid(lasttabel(m_, separator()));
+}
+
+} // namespace zd

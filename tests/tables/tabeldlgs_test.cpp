@@ -1,0 +1,207 @@
+#include "tables/tabeldlgs.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zd {
+namespace {
+
+int addNode(Model& m, double x, double y)
+{
+    const int i = *volgendeknoop(m);
+    m.knoop[i] = {x, y};
+    return i;
+}
+
+void addBar(Model& m, int a, int b)
+{
+    const int s = *volgendestaaf(m);
+    m.staaf[s] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+}
+
+std::string cel(const TabelDlg& d, int row, int column)
+{
+    const QTableWidgetItem* item = d.StringGrid1->item(row, column);
+    return item ? item->text().toStdString() : "<geen>";
+}
+
+QPoint midden(const TabelDlg& d, int row, int column)
+{
+    d.StringGrid1->scrollToItem(d.StringGrid1->item(row, column));
+    return d.StringGrid1->visualItemRect(d.StringGrid1->item(row, column)).center();
+}
+
+void klik(TabelDlg& d, int row, int column, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(d.StringGrid1->viewport(), button, {}, midden(d, row, column));
+}
+
+// Seven nodes of a small bridge and eight bars; bar slot 3 is left empty.
+class StaafTabel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 4; ++i)
+            addNode(m, 100 + 100 * i, 100);
+        for (int i = 0; i < 3; ++i)
+            addNode(m, 150 + 100 * i, 200);
+        for (int s = 0; s < 8; ++s)
+            addBar(m, 1 + s % 4, 5 + s % 3);
+        wisstaaf(m, 3);
+    }
+    Model m;
+    int gemarkeerd = 5;
+};
+
+TEST_F(StaafTabel, RightClickOnARowMarksThatBarAndCloses)
+{
+    Tstaaftabeldlg d(m, gemarkeerd);
+    d.show();
+    EXPECT_EQ(gemarkeerd, 0);   // activation clears an earlier mark
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Staven van het trelmon"));
+    EXPECT_EQ(d.Label1->text().toStdString(), "Er zijn 8 staven en 7 knooppunten, dus nog 3 staven te weinig.");
+    ASSERT_EQ(d.StringGrid1->rowCount(), 9);
+    ASSERT_EQ(cel(d, 7, 0), "7");
+
+    int gemeld = 0;
+    QObject::connect(&d, &Tstaaftabeldlg::staafGemarkeerd, [&](int s) { gemeld = s; });
+    klik(d, 7, 4, Qt::RightButton);
+    EXPECT_EQ(gemarkeerd, 7);
+    EXPECT_EQ(gemeld, 7);
+    EXPECT_FALSE(d.isVisible());
+
+    d.show();
+    EXPECT_EQ(gemarkeerd, 0);
+}
+
+TEST_F(StaafTabel, RightClickOnTitleOrEmptyRowMarksNothing)
+{
+    Tstaaftabeldlg d(m, gemarkeerd);
+    d.show();
+    klik(d, 0, 2, Qt::RightButton);
+    EXPECT_EQ(gemarkeerd, 0);
+    EXPECT_TRUE(d.isVisible());
+    klik(d, 3, 0, Qt::RightButton);    // slot 3 holds no bar
+    EXPECT_EQ(gemarkeerd, 0);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(cel(d, 3, 1), "");
+}
+
+TEST_F(StaafTabel, LeftClickClosesOnDataCellsOnly)
+{
+    Tstaaftabeldlg d(m, gemarkeerd);
+    d.show();
+    klik(d, 0, 3);      // title row
+    EXPECT_TRUE(d.isVisible());
+    klik(d, 4, 0);      // bar-number column
+    EXPECT_TRUE(d.isVisible());
+    klik(d, 4, 3);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(gemarkeerd, 0);
+}
+
+TEST_F(StaafTabel, RefillsFromTheModelOnEveryOpening)
+{
+    Tstaaftabeldlg d(m, gemarkeerd);
+    d.show();
+    EXPECT_EQ(d.geometry().width(), 9 * 80 + 25);
+    d.close();
+    m.staafkracht[2] = -12.5;
+    wisstaaf(m, 8);
+    m.aantalstaven = 7;
+    d.show();
+    EXPECT_EQ(d.StringGrid1->rowCount(), 8);
+    EXPECT_EQ(cel(d, 2, 4), "-13");
+    EXPECT_EQ(d.Label1->text().toStdString(), "Er zijn 7 staven en 7 knooppunten, dus nog 4 staven te weinig.");
+}
+
+TEST(TabelVensters, AngleWithTheLocaleSeparator)
+{
+    Model m;
+    addNode(m, 200, 100);
+    addNode(m, 100, 200);
+    addBar(m, 1, 2);
+    m.last[2] = {-2.5, 0};
+    int gemarkeerd = 0;
+    Tstaaftabeldlg staven(m, gemarkeerd);
+    staven.setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    staven.show();
+    EXPECT_EQ(cel(staven, 1, 3), "-45,0");
+    EXPECT_EQ(cel(staven, 1, 1), "1 - 2");
+    Tlasttabeldlg lasten(m);
+    lasten.show();   // the C locale of the tests
+    EXPECT_EQ(cel(lasten, 2, 1), "-2.500");
+}
+
+TEST(TabelVensters, NodeTableClosesOnF6AndEscapeOnly)
+{
+    Model m;
+    m.schaal = 40.0;
+    addNode(m, 25, 10);
+    addNode(m, 50, 20);
+    addNode(m, 75, 10);
+    Tknoopdlg d(m);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Knooppunten ( linksonder=0,0)"));
+    EXPECT_FALSE(d.isModal());
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(d.pos(), QPoint(0, 0));
+    EXPECT_EQ(d.height(), (3 + 4) * 18);
+    EXPECT_EQ(cel(d, 0, 1), "x [mm]");
+    EXPECT_EQ(cel(d, 1, 1), "1000");
+    EXPECT_EQ(cel(d, 2, 2), "800");
+
+    QTest::keyClick(d.StringGrid1, Qt::Key_F7);
+    QTest::keyClick(d.StringGrid1, Qt::Key_F8);
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClick(d.StringGrid1, Qt::Key_F6);
+    EXPECT_FALSE(d.isVisible());
+    d.show();
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(TabelVensters, OwnFunctionKeyClosesBarAndLoadTables)
+{
+    Model m;
+    addNode(m, 10, 10);
+    addNode(m, 20, 10);
+    addBar(m, 1, 2);
+    int gemarkeerd = 0;
+    Tstaaftabeldlg staven(m, gemarkeerd);
+    Tlasttabeldlg lasten(m);
+    staven.show();
+    lasten.show();
+    QTest::keyClick(staven.StringGrid1, Qt::Key_F8);
+    QTest::keyClick(lasten.StringGrid1, Qt::Key_F7);
+    EXPECT_TRUE(staven.isVisible());
+    EXPECT_TRUE(lasten.isVisible());
+    QTest::keyClick(staven.StringGrid1, Qt::Key_F7);
+    QTest::keyClick(lasten.StringGrid1, Qt::Key_F8);
+    EXPECT_FALSE(staven.isVisible());
+    EXPECT_FALSE(lasten.isVisible());
+}
+
+TEST(TabelVensters, NodeTableTitleRowIsAnOrdinaryCellAndArrowsClose)
+{
+    Model m;
+    addNode(m, 10, 10);
+    addNode(m, 20, 10);
+    Tknoopdlg d(m);
+    d.show();
+    klik(d, 0, 0);   // no fixed row in this table
+    EXPECT_FALSE(d.isVisible());
+
+    Tlasttabeldlg lasten(m);
+    lasten.show();
+    klik(lasten, 0, 1);
+    EXPECT_TRUE(lasten.isVisible());
+    lasten.StringGrid1->setCurrentCell(1, 1);
+    QTest::keyClick(lasten.StringGrid1, Qt::Key_Down);
+    EXPECT_FALSE(lasten.isVisible());
+}
+
+} // namespace
+} // namespace zd
