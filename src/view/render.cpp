@@ -1,0 +1,349 @@
+#include "view/render.h"
+
+#include "model/fixedformat.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace zd {
+
+namespace {
+
+// Beyond this many pixels a line is clipped before Qt sees it.
+constexpr double kVeilig = 1 << 20;
+constexpr double kMarge = 64;
+
+QFont labelFont(int grootte)
+{
+    QFont f(QStringLiteral("ariel"));
+    f.setPointSize(std::max(1, grootte));
+    // Crisp one-colour text, like every other stroke of the drawing.
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+// Liang-Barsky: clips a-b to r; false when nothing is left.
+bool knip(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double pq[4][2] = {{-dx, a.x() - r.left()}, {dx, r.right() - a.x()},
+                             {-dy, a.y() - r.top()}, {dy, r.bottom() - a.y()}};
+    for (const auto& e : pq) {
+        if (e[0] == 0) {
+            if (e[1] < 0)
+                return false;
+            continue;
+        }
+        const double t = e[1] / e[0];
+        if (e[0] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF a0 = a;
+    a = QPointF(a0.x() + t0 * dx, a0.y() + t0 * dy);
+    b = QPointF(a0.x() + t1 * dx, a0.y() + t1 * dy);
+    return true;
+}
+
+Punt64 p64(Pixel p) { return {p.x, p.y}; }
+
+// Rounds a load position; nothing when it is off the 32-bit range.
+std::optional<Punt64> lastpunt(double X, double Y)
+{
+    const auto x = rondaf(X), y = rondaf(Y);
+    if (!x || !y)
+        return std::nullopt;
+    return Punt64{*x, *y};
+}
+
+} // namespace
+
+Tekenblad::Tekenblad(QPainter& painter, const Model& model, const ViewState& view, QChar decimalSeparator)
+    : p(painter), m(model), v(view), sep_(decimalSeparator), font_(labelFont(view.karaktergrootte)),
+      fm_(font_, painter.device())
+{
+    const QPaintDevice* d = painter.device();
+    zicht_ = QRectF(-kMarge, -kMarge, d->width() + 2 * kMarge, d->height() + 2 * kMarge);
+    p.setFont(font_);
+}
+
+QString Tekenblad::getal(double value) const
+{
+    QString s = QString::fromStdString(fixedFormat(value, 7, 0, '.'));
+    if (sep_ != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), sep_);
+    return s;
+}
+
+void Tekenblad::pen(const QColor& c)
+{
+    p.setPen(QPen(c, 1, Qt::SolidLine, Qt::FlatCap));
+}
+
+void Tekenblad::lijn(Punt64 a, Punt64 b)
+{
+    QPointF pa(static_cast<double>(a.x), static_cast<double>(a.y));
+    QPointF pb(static_cast<double>(b.x), static_cast<double>(b.y));
+    const auto ver = [](const QPointF& q) { return std::fabs(q.x()) > kVeilig || std::fabs(q.y()) > kVeilig; };
+    if (ver(pa) || ver(pb)) {
+        if (!knip(pa, pb, zicht_))
+            return;
+        p.drawLine(QLineF(pa, pb));
+        return;
+    }
+    p.drawLine(QLine(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y)));
+}
+
+void Tekenblad::lijnen(std::initializer_list<Punt64> punten)
+{
+    const Punt64* vorige = nullptr;
+    for (const Punt64& q : punten) {
+        if (vorige)
+            lijn(*vorige, q);
+        vorige = &q;
+    }
+}
+
+void Tekenblad::tekst(long long left, long long top, const QString& s, const QColor& kleur)
+{
+    const int w = breedte(s), h = hoogte();
+    if (left + w < zicht_.left() || left > zicht_.right() || top + h < zicht_.top() || top > zicht_.bottom())
+        return;
+    const int x = static_cast<int>(left), y = static_cast<int>(top);
+    p.fillRect(QRect(x, y, w, h), kleur::wit);
+    pen(kleur);
+    p.drawText(QPoint(x, y + fm_.ascent()), s);
+}
+
+void draaipunt(Punt64 q, Punt64& p, double alpha)
+{
+    const double dx = static_cast<double>(p.x - q.x), dy = static_cast<double>(p.y - q.y);
+    const double r = std::sqrt(dx * dx + dy * dy);
+    const double th = std::atan2(dy, dx) + alpha;
+    const double nx = std::nearbyint(r * std::cos(th)), ny = std::nearbyint(r * std::sin(th));
+    if (!std::isfinite(nx) || !std::isfinite(ny))
+        return;
+    p = {q.x + static_cast<long long>(nx), q.y + static_cast<long long>(ny)};
+}
+
+void cirkel(Tekenblad& t, Punt64 c, int r)
+{
+    if (c.x + r < -kMarge || c.y + r < -kMarge || c.x - r > t.p.device()->width() + kMarge ||
+        c.y - r > t.p.device()->height() + kMarge)
+        return;
+    // Qt's outline covers w + 1 pixels: 2r - 1 gives the 2r pixels across of the square.
+    t.p.drawEllipse(QRect(static_cast<int>(c.x - r), static_cast<int>(c.y - r), 2 * r - 1, 2 * r - 1));
+}
+
+namespace {
+
+Punt64 midden(Pixel a, Pixel b)
+{
+    // div truncates toward zero, as C++ division does.
+    return {(static_cast<long long>(a.x) + b.x) / 2, (static_cast<long long>(a.y) + b.y) / 2};
+}
+
+void gecentreerd(Tekenblad& t, Pixel a, Pixel b, const QString& s)
+{
+    const Punt64 mid = midden(a, b);
+    t.tekst(mid.x - t.breedte(s) / 2, mid.y - t.hoogte() / 2, s, kleur::zwart);
+}
+
+} // namespace
+
+void plaatsnummer(Tekenblad& t, int staaf, Pixel a, Pixel b)
+{
+    gecentreerd(t, a, b, QString::number(staaf));
+}
+
+void plaatslengte(Tekenblad& t, int staaf, Pixel a, Pixel b)
+{
+    gecentreerd(t, a, b, t.getal(staaflengte(t.m, staaf)));
+}
+
+void plaatskracht(Tekenblad& t, int staaf, Pixel a, Pixel b)
+{
+    // Centred on the number alone; the leading space pushes the digits right.
+    const QString s = t.getal(t.m.staafkracht[staaf]);
+    const Punt64 mid = midden(a, b);
+    t.tekst(mid.x - t.breedte(s) / 2, mid.y - t.hoogte() / 2, QLatin1Char(' ') + s, kleur::zwart);
+}
+
+void plaatsknoopnummer(Tekenblad& t, int knoop, Pixel p)
+{
+    t.tekst(static_cast<long long>(p.x) - 15, static_cast<long long>(p.y) - 5, QString::number(knoop), kleur::magenta);
+}
+
+void tekenrol(Tekenblad& t, int knoop)
+{
+    const auto pos = naarscherm(t.v, t.m.knoop[knoop].x, t.m.knoop[knoop].y);
+    if (!pos)
+        return;
+    const Punt64 q = p64(*pos);
+    const double hoek = t.m.rolhoek;
+    auto gedraaid = [&](long long dx, long long dy) {
+        Punt64 r{q.x + dx, q.y + dy};
+        draaipunt(q, r, hoek);
+        return r;
+    };
+    t.pen(kleur::zwart);
+    t.p.setBrush(kleur::wit);
+    const Punt64 a = gedraaid(-10, 20), b = gedraaid(10, 20);
+    t.lijnen({q, a, b, q});
+    cirkel(t, gedraaid(-8, 25), 5);
+    cirkel(t, gedraaid(8, 25), 5);
+    t.lijn(gedraaid(-16, 30), gedraaid(16, 30));
+
+    const QString s = QStringLiteral("Qx=") + t.getal(t.m.rolreactiex) + QStringLiteral(" Qy=") +
+                      t.getal(t.m.rolreactiey);
+    const int half = t.breedte(s) / 2;
+    if (hoek >= 0 && hoek < kRolLabelGrens)
+        t.tekst(q.x - half, b.y + 11, s, kleur::zwart);
+    else if (hoek < 0)
+        t.tekst(q.x - half, q.y + 40, s, kleur::zwart);
+}
+
+void tekenscharnier(Tekenblad& t, int knoop)
+{
+    const auto pos = naarscherm(t.v, t.m.knoop[knoop].x, t.m.knoop[knoop].y);
+    if (!pos)
+        return;
+    const Punt64 q = p64(*pos);
+    t.pen(kleur::zwart);
+    t.p.setBrush(kleur::wit);
+    t.lijnen({q, {q.x - 10, q.y + 20}, {q.x + 10, q.y + 20}, q});
+    const QString s = QStringLiteral("Qx=") + t.getal(t.m.scharnierreactiex) + QStringLiteral(" Qy=") +
+                      t.getal(t.m.scharnierreactiey);
+    t.tekst(q.x - t.breedte(s) / 2, q.y + 31, s, kleur::zwart);
+}
+
+void tekenhorizontalelast(Tekenblad& t, double X, double Y, double h)
+{
+    const auto pos = lastpunt(X, Y);
+    if (!pos)
+        return;
+    const long long x = pos->x, y = pos->y;
+    const QString s = t.getal(h);
+    const int w = t.breedte(s);
+    t.pen(kleur::zwart);
+    if (h > 0) {
+        t.lijnen({{x, y}, {x - 20, y + 4}, {x - 20, y - 4}, {x, y}});
+        t.lijn({x - 60, y}, {x - 20, y});
+        t.tekst(x - 15 - w, y - 20, s, kleur::zwart);
+    } else if (h < 0) {
+        t.lijnen({{x, y}, {x + 20, y + 4}, {x + 20, y - 4}, {x, y}});
+        t.lijn({x + 60, y}, {x + 20, y});
+        t.tekst(x + 30 - w, y - 20, s, kleur::zwart);
+    }
+}
+
+void tekenverticalelast(Tekenblad& t, double X, double Y, double v)
+{
+    const auto pos = lastpunt(X, Y);
+    if (!pos)
+        return;
+    const long long x = pos->x, y = pos->y;
+    const QString s = t.getal(v);
+    t.pen(kleur::zwart);
+    if (v > 0) {
+        t.lijnen({{x, y}, {x - 4, y - 20}, {x + 4, y - 20}, {x, y}});
+        t.lijn({x, y - 20}, {x, y - 60});
+        t.tekst(x - 30, y - 75, s, kleur::zwart);
+    } else if (v < 0) {
+        t.lijnen({{x, y}, {x - 4, y + 20}, {x + 4, y + 20}, {x, y}});
+        t.lijn({x, y + 20}, {x, y + 60});
+        t.tekst(x - 30, y + 65, s, kleur::zwart);
+    }
+}
+
+void tekenresultante(Tekenblad& t, double X, double Y, double h, double v)
+{
+    const auto pos = lastpunt(X, Y);
+    if (!pos)
+        return;
+    const Punt64 q = *pos;
+    // v is positive downward, as the screen's y: phi is the direction on screen.
+    const double phi = std::atan2(v, h);
+    auto gedraaid = [&](long long dx, long long dy) {
+        Punt64 r{q.x + dx, q.y + dy};
+        draaipunt(q, r, phi);
+        return r;
+    };
+    t.pen(kleur::zwart);
+    t.lijnen({q, gedraaid(-20, 4), gedraaid(-20, -4), q});
+    const Punt64 staart = gedraaid(-60, 0);
+    t.lijn(gedraaid(-20, 0), staart);
+    t.tekst(staart.x, staart.y, t.getal(std::sqrt(h * h + v * v)), kleur::zwart);
+}
+
+void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decimalSeparator)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Tekenblad t(p, m, v, decimalSeparator);
+
+    for (int i = 1; i <= m.aantalstaven; ++i) {
+        const Staaf& s = m.staaf[i];
+        if (s.begin == 0 || s.eind == 0)
+            continue;
+        const auto a = naarscherm(v, m.knoop[s.begin].x, m.knoop[s.begin].y);
+        const auto b = naarscherm(v, m.knoop[s.eind].x, m.knoop[s.eind].y);
+        if (!a || !b)
+            continue;
+        t.pen(i == v.gemarkeerdestaaf ? kleur::blauw : m.berekend[i] ? kleur::rood : kleur::limoen);
+        t.lijn(p64(*a), p64(*b));
+        if (v.toonstaafnummers)
+            plaatsnummer(t, i, *a, *b);
+        if (v.toonkrachten)
+            plaatskracht(t, i, *a, *b);
+        if (v.toonlengten)
+            plaatslengte(t, i, *a, *b);
+    }
+
+    if (m.rolknoop > 0)
+        tekenrol(t, m.rolknoop);
+    if (m.scharnierknoop > 0)
+        tekenscharnier(t, m.scharnierknoop);
+
+    for (int i = 1; i <= m.aantalknopen; ++i) {
+        if (m.knoop[i].x == 0.0)
+            continue;
+        const auto pos = naarscherm(v, m.knoop[i].x, m.knoop[i].y);
+        if (!pos)
+            continue;
+        if (v.toonknoopnummers)
+            plaatsknoopnummer(t, i, *pos);
+        // Fixed black outline; the fill carries the meaning.
+        t.pen(kleur::zwart);
+        t.p.setBrush(m.geselecteerd[i] ? kleur::limoen : kleur::rood);
+        cirkel(t, p64(*pos), 3);
+    }
+
+    for (int i = 1; i <= m.aantalknopen; ++i) {
+        const double h = m.last[i].h, vv = m.last[i].v;
+        if (h == 0.0 && vv == 0.0)
+            continue;
+        const double X = round6(v.vergroting * m.knoop[i].x + v.verschuivingx);
+        const double Y = round6(static_cast<double>(v.verschuivingy) + v.tekenhoogte - v.vergroting * m.knoop[i].y);
+        if (v.resultante) {
+            tekenresultante(t, X, Y, h, vv);
+        } else {
+            if (h != 0.0)
+                tekenhorizontalelast(t, X, Y, h);
+            if (vv != 0.0)
+                tekenverticalelast(t, X, Y, vv);
+        }
+    }
+    p.restore();
+}
+
+} // namespace zd

@@ -1,0 +1,92 @@
+#pragma once
+// Drawing the truss: bars, supports with their reactions, node dots, loads
+// and the optional labels, redrawn completely from the model and the view
+// state on every paint. Works on any QPainter (the widget or an image).
+#include "model/model.h"
+#include "view/transform.h"
+#include "view/viewstate.h"
+
+#include <QChar>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace zd {
+
+// Pixel point with room for arithmetic around a 32-bit position.
+struct Punt64 {
+    long long x = 0;
+    long long y = 0;
+};
+
+// Everything the drawing operations share during one paint: the painter,
+// the data, the label font and its metrics (set up once per paint).
+class Tekenblad {
+public:
+    Tekenblad(QPainter& p, const Model& m, const ViewState& v, QChar decimalSeparator);
+
+    QPainter& p;
+    const Model& m;
+    const ViewState& v;
+
+    // fixed(7, 0) with the decimal separator of this paint.
+    QString getal(double value) const;
+    int breedte(const QString& s) const { return fm_.horizontalAdvance(s); }
+    int hoogte() const { return fm_.height(); }
+
+    // One-pixel line in the current pen; clipped here when it reaches far
+    // outside the picture so that no coordinate handed to Qt is extreme.
+    void lijn(Punt64 a, Punt64 b);
+    void lijnen(std::initializer_list<Punt64> punten);
+    // Text with its top-left corner at (left, top) on a white box of its size.
+    void tekst(long long left, long long top, const QString& s, const QColor& kleur);
+    void pen(const QColor& c);
+
+private:
+    QChar sep_;
+    QFont font_;
+    QFontMetrics fm_;
+    QRectF zicht_;   // the picture, grown by a margin
+};
+
+void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decimalSeparator);
+
+// Bar labels at the midpoint of the pixel ends a, b.
+void plaatsnummer(Tekenblad& t, int staaf, Pixel a, Pixel b);
+void plaatskracht(Tekenblad& t, int staaf, Pixel a, Pixel b);
+void plaatslengte(Tekenblad& t, int staaf, Pixel a, Pixel b);
+void plaatsknoopnummer(Tekenblad& t, int knoop, Pixel p);
+
+void tekenrol(Tekenblad& t, int knoop);
+void tekenscharnier(Tekenblad& t, int knoop);
+
+// Load arrows at the unrounded node position (X, Y).
+void tekenhorizontalelast(Tekenblad& t, double X, double Y, double h);
+void tekenverticalelast(Tekenblad& t, double X, double Y, double v);
+void tekenresultante(Tekenblad& t, double X, double Y, double h, double v);
+
+// Filled circle (current pen and brush) in the square (X - r, Y - r)..(X + r, Y + r).
+void cirkel(Tekenblad& t, Punt64 c, int r);
+
+// Turns p about q by alpha radians, clockwise on the screen (y downward).
+// p stays unchanged when the angle is not finite.
+void draaipunt(Punt64 q, Punt64& p, double alpha);
+
+// The colours of the drawing.
+namespace kleur {
+inline const QColor rood{255, 0, 0};
+inline const QColor limoen{0, 255, 0};
+inline const QColor blauw{0, 0, 255};
+inline const QColor zwart{0, 0, 0};
+inline const QColor wit{255, 255, 255};
+inline const QColor magenta{255, 0, 255};
+} // namespace kleur
+
+// Largest roller angle (radians, exclusive) that still gets its label.
+constexpr double kRolLabelGrens = 2.1943951023931954;
+
+} // namespace zd

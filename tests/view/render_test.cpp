@@ -1,0 +1,280 @@
+#include "view/render.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace zd {
+namespace {
+
+constexpr double kGraad = 3.14159265358979323846 / 180.0;
+
+class Render : public ::testing::Test {
+protected:
+    Render()
+    {
+        initieren(m);
+        v.tekenhoogte = 299;
+        v.toonstaafnummers = false;
+        v.toonknoopnummers = false;
+    }
+
+    // Node at pixel (X, Y) with zoom 1 and no shift.
+    int node(int X, int Y)
+    {
+        const int i = *volgendeknoop(m);
+        m.knoop[i] = {double(X), double(v.tekenhoogte - Y)};
+        return i;
+    }
+    int bar(int a, int b, bool calculated = false)
+    {
+        const int s = *volgendestaaf(m);
+        m.staaf[s] = {std::uint16_t(a), std::uint16_t(b)};
+        m.berekend[s] = calculated ? 1 : 0;
+        return s;
+    }
+
+    const QImage& paint(QChar sep = QLatin1Char('.'))
+    {
+        img = QImage(400, 300, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        PaintBox1Paint(p, m, v, sep);
+        return img;
+    }
+
+    QColor at(int x, int y) const { return QColor(img.pixel(x, y)); }
+    int count(const QRect& r, const QColor& c) const
+    {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.rect().contains(x, y) && at(x, y) == c)
+                    ++n;
+        return n;
+    }
+    // Centre of the 3x3 block around (x, y) holds colour c somewhere.
+    bool near(int x, int y, const QColor& c) const { return count(QRect(x - 1, y - 1, 3, 3), c) > 0; }
+
+    Model m;
+    ViewState v;
+    QImage img;
+};
+
+TEST_F(Render, BarColoursFollowCalculatedAndMarked)
+{
+    const int a = node(50, 250), b = node(150, 250), c = node(50, 50), d = node(150, 150), e = node(250, 50);
+    bar(a, b, true);
+    bar(c, d, false);
+    const int marked = bar(d, e, true);
+    v.gemarkeerdestaaf = marked;
+    paint();
+    EXPECT_EQ(at(100, 250), kleur::rood);
+    EXPECT_EQ(at(100, 100), kleur::limoen);
+    EXPECT_EQ(at(200, 100), kleur::blauw);
+
+    // A click elsewhere clears the mark: the next paint shows it red again.
+    v.gemarkeerdestaaf = 0;
+    paint();
+    EXPECT_EQ(at(200, 100), kleur::rood);
+}
+
+TEST_F(Render, NodeDotsRedOrLimeAndFreeSlotsSkipped)
+{
+    node(100, 100);
+    const int sel = node(200, 100);
+    m.geselecteerd[sel] = 1;
+    const int gap = node(300, 100);
+    m.knoop[gap] = {0.0, double(v.tekenhoogte - 100)};   // x = 0: a free slot
+    m.last[gap] = {0.0, 300.0};
+    v.toonknoopnummers = true;
+    paint();
+    for (const auto& [X, fill] : {std::pair{100, kleur::rood}, std::pair{200, kleur::limoen}}) {
+        EXPECT_EQ(at(X - 1, 99), fill);
+        EXPECT_EQ(at(X, 100), fill);
+        EXPECT_EQ(at(X + 5, 100), kleur::wit);   // six pixels across, no more
+        EXPECT_GT(count(QRect(X - 15, 95, 12, 10), kleur::magenta), 0) << "node number left above";
+    }
+    // The node at x = 0 has no dot and no number, but its load is drawn.
+    EXPECT_EQ(count(QRect(0, 90, 20, 20), kleur::rood), 0);
+    EXPECT_EQ(count(QRect(0, 80, 30, 30), kleur::magenta), 0);
+    EXPECT_EQ(at(0, 100 - 40), kleur::zwart);
+}
+
+TEST_F(Render, BarLabelSitsOnAWhiteBoxAtTheMidpoint)
+{
+    const int a = node(60, 200), b = node(340, 200);
+    const int s = bar(a, b, true);
+    m.staafkracht[s] = -1234.4;
+    for (int mode = 0; mode < 3; ++mode) {
+        v.toonstaafnummers = mode == 0;
+        v.toonkrachten = mode == 1;
+        v.toonlengten = mode == 2;
+        paint();
+        // The box hides the line around the midpoint and holds black text ...
+        EXPECT_NE(at(200, 200), kleur::rood) << mode;
+        EXPECT_GT(count(QRect(185, 190, 31, 21), kleur::zwart), 0) << mode;
+        EXPECT_GT(count(QRect(197, 199, 7, 3), kleur::wit), 0) << mode;
+        // ... and the line continues beyond it.
+        EXPECT_EQ(at(100, 200), kleur::rood) << mode;
+    }
+    // The force text is centred on the number and starts with a space, so
+    // the digits sit further right than the leftmost box column.
+    v.toonstaafnummers = v.toonlengten = false;
+    v.toonkrachten = true;
+    paint();
+    int firstBlack = 400, firstWhite = 400;
+    for (int x = 150; x < 250; ++x)
+        for (int y = 185; y < 215; ++y) {
+            if (at(x, y) == kleur::zwart)
+                firstBlack = std::min(firstBlack, x);
+            if (at(x, 200) == kleur::wit)
+                firstWhite = std::min(firstWhite, x);
+        }
+    EXPECT_LT(firstWhite, firstBlack - 1);
+}
+
+TEST_F(Render, NumbersUseTheGivenDecimalSeparator)
+{
+    QImage tiny(10, 10, QImage::Format_RGB32);
+    QPainter p(&tiny);
+    Tekenblad t(p, m, v, QLatin1Char(','));
+    EXPECT_EQ(t.getal(-1234.5), "-1235");
+    EXPECT_EQ(t.getal(15000000), "1,5E7");
+}
+
+TEST_F(Render, RollerSymbolTurnsAndItsLabelFollowsTheAngle)
+{
+    struct Case {
+        double degrees;
+        int labelTop;   // first row of the label relative to the node; 0 = no label
+        bool symbolLeft;
+    };
+    // At 0 degrees B.y = Y + 20, so the label starts at Y + 31; at 90 degrees
+    // B is turned to Y + 10 and at 125 degrees to Y - 3.
+    for (const Case c : {Case{0, 31, false}, Case{90, 21, true}, Case{-30, 40, false}, Case{125, 8, true},
+                         Case{126, 0, true}, Case{180, 0, false}}) {
+        initieren(m);
+        const int n = node(200, 100);
+        m.rolknoop = n;
+        m.rolhoek = c.degrees * kGraad;
+        m.rolreactiex = 0;
+        m.rolreactiey = -500;
+        paint();
+        SCOPED_TRACE(c.degrees);
+        // The ground line: below the node upright, at X - 30 when turned by 90 degrees.
+        if (c.degrees == 0) {
+            EXPECT_EQ(at(190, 130), kleur::zwart);
+            EXPECT_EQ(at(192, 125), kleur::wit);   // inside a wheel
+        }
+        EXPECT_EQ(at(170, 100) == kleur::zwart, c.degrees == 90);
+        if (c.labelTop == 0) {
+            EXPECT_EQ(count(QRect(120, 108, 160, 80), kleur::zwart), 0);
+        } else {
+            const int top = 100 + c.labelTop;
+            // Nothing of the label above its top, black text just below it.
+            EXPECT_GT(count(QRect(150, top + 1, 100, 12), kleur::zwart), 0);
+            if (c.degrees == -30) {
+                EXPECT_EQ(count(QRect(150, 135, 100, 4), kleur::zwart), 0);
+            }
+        }
+    }
+}
+
+TEST_F(Render, HingeSymbolAndLabel)
+{
+    m.scharnierknoop = node(200, 100);
+    m.scharnierreactiex = 250;
+    paint();
+    EXPECT_EQ(at(195, 120), kleur::zwart);   // base of the triangle
+    EXPECT_EQ(at(195, 110), kleur::zwart);   // left side: (X - 10, Y + 20) to (X, Y)
+    EXPECT_GT(count(QRect(150, 132, 100, 12), kleur::zwart), 0);
+    EXPECT_EQ(count(QRect(150, 122, 100, 8), kleur::zwart), 0);
+}
+
+TEST_F(Render, LoadArrowsForBothSignsAndTheResultant)
+{
+    const int n = node(200, 150);
+    m.last[n] = {500.0, -200.0};
+    paint();
+    // From the left, label above the shaft.
+    EXPECT_EQ(at(160, 150), kleur::zwart);
+    EXPECT_GT(count(QRect(150, 131, 36, 10), kleur::zwart), 0);
+    // From below (negative vertical = upward), label under the shaft.
+    EXPECT_EQ(at(200, 190), kleur::zwart);
+    EXPECT_GT(count(QRect(170, 216, 40, 10), kleur::zwart), 0);
+    EXPECT_EQ(at(240, 150), kleur::wit);
+    EXPECT_EQ(at(200, 110), kleur::wit);
+
+    m.last[n] = {-500.0, 200.0};
+    paint();
+    EXPECT_EQ(at(240, 150), kleur::zwart);   // from the right
+    EXPECT_EQ(at(200, 110), kleur::zwart);   // from above
+    EXPECT_GT(count(QRect(170, 76, 40, 10), kleur::zwart), 0);
+    EXPECT_EQ(at(160, 150), kleur::wit);
+
+    // Resultant of (500, -200): one arrow pointing up and to the right, tail
+    // at the turned (X - 60, Y) = (X - 56, Y + 22).
+    m.last[n] = {500.0, -200.0};
+    v.resultante = true;
+    paint();
+    EXPECT_TRUE(near(163, 165, kleur::zwart));
+    EXPECT_EQ(at(160, 150), kleur::wit);
+    EXPECT_EQ(at(200, 190), kleur::wit);
+    EXPECT_GT(count(QRect(145, 173, 30, 10), kleur::zwart), 0);
+
+    // A horizontal resultant has the head of the horizontal arrow (its label
+    // sits at the tail instead).
+    m.last[n] = {500.0, 0.0};
+    paint();
+    const QRect head(178, 144, 23, 13);
+    const QImage resultant = img.copy(head);
+    v.resultante = false;
+    paint();
+    EXPECT_EQ(img.copy(head), resultant);
+    EXPECT_GT(count(head, kleur::zwart), 20);
+}
+
+TEST_F(Render, ExtremePositionsAreClippedOrSkipped)
+{
+    const int a = node(50, 100);
+    const int far = *volgendeknoop(m);
+    m.knoop[far] = {2.0e9, double(v.tekenhoogte - 100)};   // still a 32-bit pixel
+    const int beyond = *volgendeknoop(m);
+    m.knoop[beyond] = {1.0e12, 1.0e12};                     // not a 32-bit pixel
+    bar(a, far);
+    bar(a, beyond);
+    m.last[beyond] = {1.0, 1.0};
+    m.rolknoop = beyond;
+    m.scharnierknoop = far;
+    v.toonstaafnummers = true;
+    v.toonknoopnummers = true;
+    paint();
+    EXPECT_EQ(at(300, 100), kleur::limoen);
+    EXPECT_EQ(at(50, 100), kleur::rood);   // the dot of the visible node
+
+    // Zoomed out of all ranges: nothing drawn, nothing broken.
+    const Model before = m;
+    v.vergroting = 1e30;
+    paint();
+    EXPECT_EQ(count(img.rect(), kleur::wit), 400 * 300);
+    EXPECT_TRUE(m.knoop == before.knoop);
+}
+
+TEST(Draaipunt, TurnsClockwiseOnTheScreen)
+{
+    Punt64 p{10, 0};
+    draaipunt({0, 0}, p, 3.14159265358979323846 / 2);
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, 10);
+    Punt64 q{-10, 20};
+    draaipunt({100, 100}, q, 0.0);
+    EXPECT_EQ(q.x, -10);
+    EXPECT_EQ(q.y, 20);
+    draaipunt({0, 0}, q, std::nan(""));
+    EXPECT_EQ(q.x, -10);
+}
+
+} // namespace
+} // namespace zd
