@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/paintbox.h"
+#include "app/ritterdlg.h"
 #include "auxiliary/titeldlg.h"
 #include "model/fixedformat.h"
 #include "model/trussfile.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
     maakMenus();
 
     // Windows are created once, in a fixed order, and live for the whole run.
+    ritterdlg_ = std::make_unique<Tritterdlg>(this);
     titeldlg_ = std::make_unique<Ttiteldlg>(this);
 
     initieren();
@@ -105,6 +107,21 @@ void TForm1::maakStatusbalk()
         h->addWidget(l);
 }
 
+namespace {
+// The label toggles of the main menu and of the pop-up menu share their slots.
+void (TForm1::*toggleSlot(const char* name))()
+{
+    const QString n = QString::fromLatin1(name);
+    if (n.startsWith(QLatin1String("staafnummers")))
+        return &TForm1::staafnummers1Click;
+    if (n.startsWith(QLatin1String("Krachten")))
+        return &TForm1::Krachten1Click;
+    if (n.startsWith(QLatin1String("Lengten")))
+        return &TForm1::Lengten1Click;
+    return &TForm1::Knoopnummers1Click;
+}
+} // namespace
+
 void TForm1::maakMenus()
 {
     auto add = [this](QMenu* menu, const QString& caption, const char* name, auto slot) {
@@ -122,32 +139,32 @@ void TForm1::maakMenus()
     add(bestand, QStringLiteral("Opbergen"), "Opbergen", &TForm1::OpbergenClick);
     add(bestand, QStringLiteral("Opbergen als..."), "Opbergenals1", &TForm1::Opbergenals1Click);
     bestand->addSeparator();
-    add(bestand, QStringLiteral("Knooppunt-tabel   F6"), "Tabelvanknooppunten1", nullptr);
-    add(bestand, QStringLiteral("Staaf-tabel  F7"), "overzicht1", nullptr);
-    add(bestand, QStringLiteral("Last-tabel   F8"), "Lasttabel", nullptr);
+    add(bestand, QStringLiteral("Knooppunt-tabel   F6"), "Tabelvanknooppunten1", &TForm1::Tabelvanknooppunten1Click);
+    add(bestand, QStringLiteral("Staaf-tabel  F7"), "overzicht1", &TForm1::overzicht1Click);
+    add(bestand, QStringLiteral("Last-tabel   F8"), "Lasttabel", &TForm1::LasttabelClick);
     bestand->addSeparator();
     add(bestand, QStringLiteral("Afsluiten"), "Afsluiten1", &TForm1::Afsluiten1Click);
 
     QMenu* teken = bar->addMenu(QStringLiteral("&Teken trelmon"));
-    add(teken, QStringLiteral("Knooppunten"), "Knooppunt1", nullptr);
-    add(teken, QStringLiteral("Staaf plaatsen           Insert"), "staafcreatie1", nullptr);
-    add(teken, QStringLiteral("Staaf verwijderen"), "Verwijderen1", nullptr);
-    add(teken, QStringLiteral("Staaf in delen splitsen"), "Splitsen1", nullptr);
+    add(teken, QStringLiteral("Knooppunten"), "Knooppunt1", &TForm1::Knooppunt1Click);
+    add(teken, QStringLiteral("Staaf plaatsen           Insert"), "staafcreatie1", &TForm1::staafcreatie1Click);
+    add(teken, QStringLiteral("Staaf verwijderen"), "Verwijderen1", &TForm1::Verwijderen1Click);
+    add(teken, QStringLiteral("Staaf in delen splitsen"), "Splitsen1", &TForm1::Splitsen1Click);
     teken->addSeparator();
-    add(teken, QStringLiteral("Scharnieroplegging"), "Scharnierpunt1", nullptr);
-    add(teken, QStringLiteral("Roloplegging"), "Roloplegging1", nullptr);
-    add(teken, QStringLiteral("Puntlasten                P"), "Puntlasten", nullptr);
+    add(teken, QStringLiteral("Scharnieroplegging"), "Scharnierpunt1", &TForm1::Scharnierpunt1Click);
+    add(teken, QStringLiteral("Roloplegging"), "Roloplegging1", &TForm1::Roloplegging1Click);
+    add(teken, QStringLiteral("Puntlasten                P"), "Puntlasten", &TForm1::PuntlastenClick);
     teken->addSeparator();
-    add(teken, QStringLiteral("Selectie opheffen      Spatie"), "Selectieopheffen1", nullptr);
-    add(teken, QStringLiteral("&Uitlijnen"), "Uitlijnen1", nullptr);
-    add(teken, QStringLiteral("&Afstanden"), "Afstanden1", nullptr);
+    add(teken, QStringLiteral("Selectie opheffen      Spatie"), "Selectieopheffen1", &TForm1::Selectieopheffen1Click);
+    add(teken, QStringLiteral("&Uitlijnen"), "Uitlijnen1", &TForm1::Uitlijnen1Click);
+    add(teken, QStringLiteral("&Afstanden"), "Afstanden1", &TForm1::Afstanden1Click);
     teken->addSeparator();
     add(teken, QStringLiteral("Undo                       Ctrl + Z"), "Undo1", &TForm1::Undo1Click);
 
     QMenu* beeld = bar->addMenu(QStringLiteral("&Weergave"));
-    add(beeld, QStringLiteral("Schaal                        S"), "Schaal1", nullptr);
-    add(beeld, QStringLiteral("Centreer het beeld      C"), "Centreerhetbeeld1", nullptr);
-    add(beeld, QStringLiteral("Karakter-grootte          K"), "Karaktergrootte1", nullptr);
+    add(beeld, QStringLiteral("Schaal                        S"), "Schaal1", &TForm1::Schaal1Click);
+    add(beeld, QStringLiteral("Centreer het beeld      C"), "Centreerhetbeeld1", &TForm1::Centreerhetbeeld1Click);
+    add(beeld, QStringLiteral("Karakter-grootte          K"), "Karaktergrootte1", &TForm1::Karaktergrootte1Click);
     beeld->addSeparator();
     for (auto [caption, name] : {std::pair{"Toon staafnummers    F2", "staafnummers1"},
                                  std::pair{"Toon staafkrachten    F3", "Krachten1"},
@@ -155,8 +172,9 @@ void TForm1::maakMenus()
                                  std::pair{"Toon knoopnummers F5", "Knoopnummers1"}}) {
         QAction* a = add(beeld, QString::fromUtf8(caption), name, nullptr);
         a->setCheckable(true);
+        connect(a, &QAction::triggered, this, toggleSlot(name));
     }
-    Resultante1 = add(beeld, QStringLiteral("Resultante-pijltjes        R"), "Resultante1", nullptr);
+    Resultante1 = add(beeld, QStringLiteral("Resultante-pijltjes        R"), "Resultante1", &TForm1::Resultante1Click);
     Resultante1->setCheckable(true);
 
     add(bar->addMenu(QStringLiteral("&Deeltrelmon")), QStringLiteral("Deel van een trelmon vervangen door een staaf "),
@@ -167,6 +185,7 @@ void TForm1::maakMenus()
 
     QAction* ritter = bar->addAction(QStringLiteral("&Ritter"));
     ritter->setObjectName(QStringLiteral("Ritter1"));
+    connect(ritter, &QAction::triggered, this, &TForm1::Ritter1Click);
 
     QMenu* extra = bar->addMenu(QStringLiteral("E&xtra"));
     add(extra, QStringLiteral("Plaatje"), "plaatje1", nullptr);
@@ -174,6 +193,7 @@ void TForm1::maakMenus()
 
     QAction* help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
+    connect(help, &QAction::triggered, this, &TForm1::Help1Click);
 
     QMenu* about = bar->addMenu(QStringLiteral("&About"));
     add(about, QStringLiteral("About"), "About1", nullptr);
@@ -186,16 +206,17 @@ void TForm1::maakMenus()
                                  std::pair{"Toon staaflengte", "Lengten2"}}) {
         QAction* a = add(PopupMenu1, QString::fromUtf8(caption), name, nullptr);
         a->setCheckable(true);
+        connect(a, &QAction::triggered, this, toggleSlot(name));
     }
     PopupMenu1->addSeparator();
-    add(PopupMenu1, QStringLiteral("&Draaien"), "Draaien1", nullptr);
-    add(PopupMenu1, QStringLiteral("Spiegelen &Horizontale as"), "SpiegelenHorizontaleas1", nullptr);
-    add(PopupMenu1, QStringLiteral("Spiegelen &Verticale as"), "SpiegelenVerticaleas1", nullptr);
-    add(PopupMenu1, QStringLiteral("Selectie opheffen"), "Selectieopheffen2", nullptr);
+    add(PopupMenu1, QStringLiteral("&Draaien"), "Draaien1", &TForm1::Draaien1Click);
+    add(PopupMenu1, QStringLiteral("Spiegelen &Horizontale as"), "SpiegelenHorizontaleas1", &TForm1::SpiegelenHorizontaleas1Click);
+    add(PopupMenu1, QStringLiteral("Spiegelen &Verticale as"), "SpiegelenVerticaleas1", &TForm1::SpiegelenVerticaleas1Click);
+    add(PopupMenu1, QStringLiteral("Selectie opheffen"), "Selectieopheffen2", &TForm1::Selectieopheffen1Click);
     PopupMenu1->addSeparator();
-    add(PopupMenu1, QStringLiteral("&Staaf plaatsen  "), "staafcreatie2", nullptr);
-    add(PopupMenu1, QStringLiteral("Staaf ver&wijderen"), "Verwijderen2", nullptr);
-    add(PopupMenu1, QStringLiteral("&Puntlasten"), "Puntlasten2", nullptr);
+    add(PopupMenu1, QStringLiteral("&Staaf plaatsen  "), "staafcreatie2", &TForm1::staafcreatie1Click);
+    add(PopupMenu1, QStringLiteral("Staaf ver&wijderen"), "Verwijderen2", &TForm1::Verwijderen1Click);
+    add(PopupMenu1, QStringLiteral("&Puntlasten"), "Puntlasten2", &TForm1::PuntlastenClick);
     PopupMenu1->addSeparator();
     add(PopupMenu1, QStringLiteral("Undo  "), "Undo2", &TForm1::Undo1Click);
 }
@@ -391,30 +412,6 @@ void TForm1::Opbergenals1Click()
 {
     if (auto naam = ui_.saveFileName(kFilter, QStringLiteral("trm"), bestandsnaam_))
         schrijfBestand(*naam);
-}
-
-void TForm1::keyPressEvent(QKeyEvent* e)
-{
-    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (e->key() == Qt::Key_S && mods == Qt::ControlModifier) {
-        OpbergenClick();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        m_.afbreken = true;
-        close();
-    }
-    if (e->key() == Qt::Key_Z && mods == Qt::ControlModifier)
-        Undo1Click();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == PaintBox1 && e->type() == QEvent::KeyPress) {
-        keyPressEvent(static_cast<QKeyEvent*>(e));
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, e);
 }
 
 } // namespace zd

@@ -20,6 +20,7 @@ namespace zd {
 
 class PaintBox;
 class Ttiteldlg;
+class Tritterdlg;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -50,6 +51,18 @@ public:
     void initieren();
     void herteken();
 
+    // The node under pixel (X, Y): the lowest number within 4 pixels, 0 if none.
+    int aangewezenknoop(int X, int Y) const;
+
+    // Mouse and keys of the drawing, as named steps that tests call directly.
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, Qt::MouseButtons buttons, int X, int Y);
+    void PaintBox1MouseMove(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons, int X, int Y);
+    void PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, Qt::MouseButtons buttons, int X, int Y,
+                          QPoint globalPos = {});
+    void PaintBox1Click();
+    void FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    bool kaderactief() const { return kaderactief_; }
+
     PaintBox* PaintBox1 = nullptr;
     QWidget* Panel2 = nullptr;
     QLabel* Label1 = nullptr;
@@ -69,6 +82,33 @@ public slots:
     void Opbergenals1Click();
     void Afsluiten1Click();
     void Undo1Click();
+    void Selectieopheffen1Click();
+    void Knooppunt1Click();
+    void staafnummers1Click();
+    void Krachten1Click();
+    void Lengten1Click();
+    void Knoopnummers1Click();
+    void Resultante1Click();
+    void Schaal1Click();
+    void Centreerhetbeeld1Click();
+    void Karaktergrootte1Click();
+    void Ritter1Click();
+    void Help1Click();
+    void Tabelvanknooppunten1Click();
+    void overzicht1Click();
+    void LasttabelClick();
+    void Selectieverwijderen();
+    void staafcreatie1Click();
+    void Verwijderen1Click();
+    void Splitsen1Click();
+    void Scharnierpunt1Click();
+    void Roloplegging1Click();
+    void PuntlastenClick();
+    void Afstanden1Click();
+    void Uitlijnen1Click();
+    void Draaien1Click();
+    void SpiegelenHorizontaleas1Click();
+    void SpiegelenVerticaleas1Click();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -85,6 +125,13 @@ private:
     void syncLabels();
     bool schrijfBestand(const QString& naam);
     QChar decimaalteken() const;
+    void centreren(bool alleenGeselecteerd);
+    void zoom(bool in);
+    void verschuifKnopen(int dx, int dy, bool alleenGeselecteerd);
+    void zetVinkjes();
+    void maakKnoop(int X, int Y);
+    void plaatsSteunpunt(int X, int Y, bool scharnier);
+    void staafKlik(int knoop);
 
     UserDialogs& ui_;
     Model m_;
@@ -97,7 +144,13 @@ private:
     bool eersteactivering_ = true;
     bool activeringGepland_ = false;
 
+    int drukpuntx_ = 0, drukpunty_ = 0;
+    bool kaderactief_ = false;
+    int kaderbeginx_ = 0, kaderbeginy_ = 0;
+    int kaderhoekx_ = 0, kaderhoeky_ = 0;
+
     std::unique_ptr<Ttiteldlg> titeldlg_;
+    std::unique_ptr<Tritterdlg> ritterdlg_;
 };
 
 } // namespace zd

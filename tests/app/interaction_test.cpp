@@ -1,0 +1,225 @@
+#include "app/paintbox.h"
+#include "app/tform1.h"
+#include "model/trussfile.h"
+#include "support/scripteddialogs.h"
+#include "view/transform.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zd;
+using zd::test::Asked;
+using zd::test::ScriptedDialogs;
+
+namespace {
+
+// A main window with a drawing of known size and no example truss.
+class Drawing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oldCwd = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        form = std::make_unique<TForm1>(ui);
+        form->setProgramDataDir(dir.path());
+        form->setWindowState(Qt::WindowNoState);
+        form->PaintBox1->setFixedSize(800, 500);
+        form->show();
+        form->FormActivate();
+        ui.asked.clear();
+        ASSERT_EQ(form->view().tekenhoogte, 499);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QDir::setCurrent(oldCwd);
+    }
+    Model& m() { return form->model(); }
+    ViewState& v() { return form->view(); }
+    void altKlik(int X, int Y) { form->PaintBox1MouseDown(Qt::LeftButton, Qt::AltModifier, Qt::LeftButton, X, Y); }
+    void sleep(Qt::MouseButton b, Qt::KeyboardModifiers mods, QPoint van, QPoint naar)
+    {
+        form->PaintBox1MouseDown(b, mods, b, van.x(), van.y());
+        form->PaintBox1MouseMove(mods, b, naar.x(), naar.y());
+        form->PaintBox1MouseUp(b, mods, Qt::NoButton, naar.x(), naar.y());
+    }
+    void knoop(int i, double x, double y)
+    {
+        m().knoop[i] = {x, y};
+        m().aantalknopen = std::max(m().aantalknopen, i);
+    }
+
+    QTemporaryDir dir;
+    QString oldCwd;
+    ScriptedDialogs ui;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+TEST_F(Drawing, AltClickCreatesANodeUnderThePointerAtAnyZoomAndShift)
+{
+    altKlik(120, 499 - 80);
+    ASSERT_EQ(m().aantalknopen, 1);
+    EXPECT_EQ(m().knoop[1].x, 120.0);
+    EXPECT_EQ(m().knoop[1].y, 80.0);
+    form->PaintBox1MouseMove(Qt::NoModifier, Qt::NoButton, 121, 499 - 81);
+    EXPECT_EQ(form->PaintBox1->toolTip(), "    Knoop 1    \n\n    x= 4800\n    y= 3200\n");
+    EXPECT_EQ(form->Panel4->text(), "x= 4840 y= 3240");
+
+    // Zoom in once and centre: a new node still lands exactly under the pointer.
+    form->FormKeyDown(Qt::Key_Plus, Qt::KeypadModifier);
+    form->FormKeyDown(Qt::Key_C, Qt::NoModifier);
+    altKlik(300, 200);
+    ASSERT_EQ(m().aantalknopen, 2);
+    const auto p = naarscherm(v(), m().knoop[2].x, m().knoop[2].y);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(*p, (Pixel{300, 200}));
+    const Punt expected = naarmodel(v(), 300, 200);
+    EXPECT_EQ(m().knoop[2].x, round6(expected.x));
+    EXPECT_EQ(m().knoop[2].y, round6(expected.y));
+
+    // Within 4 pixels of an existing node nothing is created.
+    altKlik(p->x + 4, p->y - 4);
+    EXPECT_EQ(m().aantalknopen, 2);
+}
+
+TEST_F(Drawing, AltClickOnTheYAxisStillMakesANodeAndAFullTableIsRefused)
+{
+    altKlik(0, 300);
+    ASSERT_EQ(m().aantalknopen, 1);
+    EXPECT_GT(m().knoop[1].x, 0.0);
+    EXPECT_TRUE(knoopInGebruik(m(), 1));
+
+    for (int i = 1; i <= 99; ++i)
+        knoop(i, 10 + i, 10);
+    altKlik(700, 50);
+    EXPECT_EQ(m().aantalknopen, 99);
+    EXPECT_EQ(ui.of(Asked::Warning).size(), 1u);
+}
+
+TEST_F(Drawing, RectangleSelectsOnlyFromUpperLeftToLowerRight)
+{
+    knoop(1, 100, 100);   // pixel (100, 399)
+    knoop(2, 200, 100);   // pixel (200, 399)
+    knoop(3, 500, 100);   // outside
+    knoop(4, 150, 0);     // y = 0: never selected by a rectangle
+    sleep(Qt::LeftButton, Qt::NoModifier, {250, 450}, {50, 350});
+    EXPECT_EQ(m().geselecteerd[1] + m().geselecteerd[2], 0);
+    sleep(Qt::LeftButton, Qt::NoModifier, {50, 350}, {250, 505});
+    EXPECT_EQ(m().geselecteerd[1], 1);
+    EXPECT_EQ(m().geselecteerd[2], 1);
+    EXPECT_EQ(m().geselecteerd[3], 0);
+    EXPECT_EQ(m().geselecteerd[4], 0);
+
+    // A right-button rectangle deselects.
+    sleep(Qt::RightButton, Qt::NoModifier, {150, 350}, {250, 450});
+    EXPECT_EQ(m().geselecteerd[1], 1);
+    EXPECT_EQ(m().geselecteerd[2], 0);
+    EXPECT_FALSE(form->kaderactief());
+}
+
+TEST_F(Drawing, XorRectangleLeavesThePictureExactlyAsItWas)
+{
+    knoop(1, 100, 100);
+    form->herteken();
+    const QImage voor = form->PaintBox1->picture().copy();
+    form->PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, Qt::LeftButton, 50, 50);
+    form->PaintBox1MouseMove(Qt::NoModifier, Qt::LeftButton, 300, 450);
+    EXPECT_NE(form->PaintBox1->picture(), voor);
+    form->PaintBox1MouseMove(Qt::NoModifier, Qt::LeftButton, 310, 460);
+    form->PaintBox1->xorRectangle(50, 50, 310, 460);
+    EXPECT_EQ(form->PaintBox1->picture(), voor);
+}
+
+TEST_F(Drawing, ShiftDragPansAndCtrlDragMovesTheSelection)
+{
+    knoop(1, 100, 100);
+    knoop(2, 200, 100);
+    m().geselecteerd[2] = 1;
+    const Model voor = m();
+    sleep(Qt::LeftButton, Qt::ShiftModifier, {400, 300}, {430, 290});
+    EXPECT_EQ(v().verschuivingx, 30);
+    EXPECT_EQ(v().verschuivingy, -10);
+    EXPECT_EQ(m().knoop, voor.knoop);
+
+    sleep(Qt::LeftButton, Qt::ControlModifier, {400, 300}, {422, 290});
+    EXPECT_EQ(m().knoop[1].x, 100.0);
+    EXPECT_EQ(m().knoop[2].x, 222.0);
+    EXPECT_EQ(m().knoop[2].y, 110.0);
+
+    // Ctrl+Shift is neither rule.
+    sleep(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, {400, 300}, {500, 300});
+    EXPECT_EQ(m().knoop[2].x, 222.0);
+    EXPECT_EQ(v().verschuivingx, 30);
+}
+
+TEST_F(Drawing, ArrowKeysMoveSelectionOrEverything)
+{
+    knoop(1, 100, 100);
+    knoop(2, 200, 100);
+    m().geselecteerd[1] = 1;
+    form->FormKeyDown(Qt::Key_Right, Qt::ControlModifier);
+    form->FormKeyDown(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(m().knoop[1], (Knoop{101, 101}));
+    EXPECT_EQ(m().knoop[2], (Knoop{200, 100}));
+    form->FormKeyDown(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(m().knoop[1].x, 100.0);
+    EXPECT_EQ(m().knoop[2].x, 199.0);
+    form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
+    EXPECT_EQ(m().knoop[2].x, 199.0);
+}
+
+TEST_F(Drawing, KeysForSavingZoomTextSizeAndCentring)
+{
+    // Ctrl+S saves without the scale dialog.
+    form->FormKeyDown(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ui.of(Asked::Information).size(), 1u);
+    EXPECT_TRUE(ui.of(Asked::Dialog).empty());
+
+    // One + and one - give exactly 1.0 again; + without the keypad does nothing.
+    form->FormKeyDown(Qt::Key_Plus, Qt::NoModifier);
+    EXPECT_EQ(v().vergroting, 1.0);
+    form->FormKeyDown(Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(v().vergroting, round6(1.1));
+    form->FormKeyDown(Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(v().vergroting, 1.0);
+
+    std::vector<int> reeks;
+    for (int i = 0; i < 8; ++i) {
+        form->FormKeyDown(Qt::Key_K, Qt::NoModifier);
+        reeks.push_back(v().karaktergrootte);
+    }
+    EXPECT_EQ(reeks, (std::vector<int>{7, 8, 9, 10, 11, 5, 6, 7}));
+
+    // Ctrl+C without a selection: centred on nothing, the shifts are half the box.
+    knoop(1, 100, 100);
+    form->FormKeyDown(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(v().verschuivingx, 400);
+    EXPECT_EQ(v().verschuivingy, 250);
+    m().geselecteerd[1] = 1;
+    form->FormKeyDown(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(*naarscherm(v(), 100, 100), (Pixel{400, 250}));
+}
+
+TEST_F(Drawing, SpaceClearsTheSelectionAndAClickClearsTheMarkedBar)
+{
+    knoop(1, 100, 100);
+    m().geselecteerd[1] = 1;
+    v().gemarkeerdestaaf = 3;
+    form->FormKeyDown(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(m().geselecteerd[1], 0);
+    form->PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, Qt::LeftButton, 10, 10);
+    form->PaintBox1MouseUp(Qt::LeftButton, Qt::NoModifier, Qt::NoButton, 10, 10);
+    EXPECT_EQ(v().gemarkeerdestaaf, 0);
+}
+
+TEST_F(Drawing, RealMouseEventsReachTheHandlers)
+{
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::AltModifier, QPoint(200, 299));
+    ASSERT_EQ(m().aantalknopen, 1);
+    EXPECT_EQ(m().knoop[1], (Knoop{200, 200}));
+}
