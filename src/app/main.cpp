@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 #include <exception>
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv)
     zd::QtUserDialogs dialogs;
     zd::TForm1 form(dialogs);
     dialogs.setParent(&form);
-    form.show();
+    // Maximised; the explicit geometry serves desktops without a window manager.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        form.setGeometry(screen->availableGeometry());
+    form.showMaximized();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "auxiliary/titeldlg.h"
 #include "model/fixedformat.h"
 #include "model/trussfile.h"
+#include "view/render.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,6 +53,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
     PaintBox1 = new PaintBox(central);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->installEventFilter(this);
+    PaintBox1->render = [this](QPainter& p) { PaintBox1Paint(p, m_, v_, decimaalteken()); };
     layout->addWidget(PaintBox1, 1);
     maakStatusbalk();
     layout->addWidget(Panel2);
@@ -302,17 +304,32 @@ void TForm1::uitrekenen(bool /*stil*/)
     // The force analysis is connected here.
 }
 
+void TForm1::planActivering()
+{
+    if (activeringGepland_)
+        return;
+    // Run after the event: the first activation opens a modal window.
+    activeringGepland_ = true;
+    QTimer::singleShot(0, this, [this] {
+        activeringGepland_ = false;
+        FormActivate();
+    });
+}
+
 void TForm1::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !activeringGepland_) {
-        // Run after the event: the first activation opens a modal window.
-        activeringGepland_ = true;
-        QTimer::singleShot(0, this, [this] {
-            activeringGepland_ = false;
-            FormActivate();
-        });
-    }
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        planActivering();
+}
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    // Without a window manager the window may never become active; the
+    // title screen and the example truss must come all the same.
+    if (eersteactivering_)
+        planActivering();
 }
 
 void TForm1::FormActivate()

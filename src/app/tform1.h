@@ -112,12 +112,14 @@ public slots:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void FormCreate();
+    void planActivering();
     void maakMenus();
     void maakStatusbalk();
     void schrijfTitel();

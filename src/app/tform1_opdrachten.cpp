@@ -4,17 +4,65 @@
 #include "app/paintbox.h"
 #include "app/ritterdlg.h"
 #include "app/tform1.h"
+#include "view/toggles.h"
 
 #include <QAction>
 #include <QLabel>
 
 namespace zd {
 
-void TForm1::staafnummers1Click() {}
-void TForm1::Krachten1Click() {}
-void TForm1::Lengten1Click() {}
-void TForm1::Knoopnummers1Click() {}
-void TForm1::Resultante1Click() {}
+void TForm1::zetVinkjes()
+{
+    const std::pair<const char*, bool> vinkjes[] = {
+        {"staafnummers1", v_.toonstaafnummers}, {"Krachten1", v_.toonkrachten}, {"Lengten1", v_.toonlengten},
+        {"staafnummers2", v_.toonstaafnummers}, {"Krachten2", v_.toonkrachten}, {"Lengten2", v_.toonlengten},
+    };
+    for (auto [naam, aan] : vinkjes)
+        if (auto* a = findChild<QAction*>(QString::fromLatin1(naam)))
+            a->setChecked(aan);
+}
+
+void TForm1::staafnummers1Click()
+{
+    Panel3->setText(QString::fromStdString(zd::staafnummers1Click(v_)));
+    zetVinkjes();
+    e_.prompt.clear();
+    herteken();
+}
+
+void TForm1::Krachten1Click()
+{
+    const KrachtenAan r = zd::Krachten1Click(v_);
+    if (r.herberekenen)
+        uitrekenen();
+    Panel3->setText(QString::fromStdString(r.caption));
+    zetVinkjes();
+    herteken();
+}
+
+void TForm1::Lengten1Click()
+{
+    Panel3->setText(QString::fromStdString(zd::Lengten1Click(v_)));
+    zetVinkjes();
+    e_.prompt.clear();
+    herteken();
+}
+
+void TForm1::Knoopnummers1Click()
+{
+    zd::Knoopnummers1Click(v_);
+    if (auto* a = findChild<QAction*>(QStringLiteral("Knoopnummers1")))
+        a->setChecked(v_.toonknoopnummers);
+    e_.prompt.clear();
+    herteken();
+}
+
+void TForm1::Resultante1Click()
+{
+    zd::Resultante1Click(v_);
+    Resultante1->setChecked(v_.resultante);
+    herteken();
+}
 void TForm1::Schaal1Click() {}
 void TForm1::Ritter1Click() {}
 void TForm1::Help1Click() {}

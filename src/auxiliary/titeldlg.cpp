@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 namespace zd {
 
@@ -10,6 +11,13 @@ Ttiteldlg::Ttiteldlg(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("ZAVADIDAR"));
     setWindowState(Qt::WindowMaximized);
+}
+
+void Ttiteldlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen* s = screen())
+        setGeometry(s->geometry());
 }
 
 void Ttiteldlg::paintEvent(QPaintEvent*)
