@@ -6,6 +6,7 @@
 #include "model/fixedformat.h"
 #include "model/trussfile.h"
 #include "view/render.h"
+#include "view/schaaldlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +64,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
     // Windows are created once, in a fixed order, and live for the whole run.
     ritterdlg_ = std::make_unique<Tritterdlg>(this);
     titeldlg_ = std::make_unique<Ttiteldlg>(this);
+    schaaldlg_ = std::make_unique<Tschaaldlg>(this);
 
     initieren();
     FormCreate();
@@ -272,8 +274,7 @@ void TForm1::schrijfTitel()
 
 void TForm1::schrijfSchaal()
 {
-    Panel6->setText(QStringLiteral("1:") +
-                    QString::fromStdString(fixedFormat(m_.schaal * 2.5, 7, 0, decimaalteken().toLatin1())));
+    Panel6->setText(schaalTekst(m_, decimaalteken()));
 }
 
 QChar TForm1::decimaalteken() const

@@ -21,6 +21,7 @@ namespace zd {
 class PaintBox;
 class Ttiteldlg;
 class Tritterdlg;
+class Tschaaldlg;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -153,6 +154,7 @@ private:
 
     std::unique_ptr<Ttiteldlg> titeldlg_;
     std::unique_ptr<Tritterdlg> ritterdlg_;
+    std::unique_ptr<Tschaaldlg> schaaldlg_;
 };
 
 } // namespace zd

@@ -4,6 +4,7 @@
 #include "app/paintbox.h"
 #include "app/ritterdlg.h"
 #include "app/tform1.h"
+#include "view/schaaldlg.h"
 #include "view/toggles.h"
 
 #include <QAction>
@@ -63,7 +64,12 @@ void TForm1::Resultante1Click()
     Resultante1->setChecked(v_.resultante);
     herteken();
 }
-void TForm1::Schaal1Click() {}
+void TForm1::Schaal1Click()
+{
+    zd::Schaal1Click(ui_, *schaaldlg_, m_, v_, QLocale());
+    schrijfSchaal();
+    herteken();
+}
 void TForm1::Ritter1Click() {}
 void TForm1::Help1Click() {}
 void TForm1::Tabelvanknooppunten1Click() {}
