@@ -5,6 +5,8 @@
 #include "auxiliary/titeldlg.h"
 #include "model/fixedformat.h"
 #include "model/trussfile.h"
+#include "tables/lastdlg.h"
+#include "tables/tabeldlgs.h"
 #include "view/render.h"
 #include "view/schaaldlg.h"
 
@@ -62,9 +64,18 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
     maakMenus();
 
     // Windows are created once, in a fixed order, and live for the whole run.
+    staaftabeldlg_ = std::make_unique<Tstaaftabeldlg>(m_, v_.gemarkeerdestaaf, this);
+    lastdlg_ = std::make_unique<TLastdlg>(m_, ui_, this);
+    lastdlg_->herbereken = [this] {
+        uitrekenen();
+        herteken();
+    };
+    knoopdlg_ = std::make_unique<Tknoopdlg>(m_, this);
     ritterdlg_ = std::make_unique<Tritterdlg>(this);
+    lasttabeldlg_ = std::make_unique<Tlasttabeldlg>(m_, this);
     titeldlg_ = std::make_unique<Ttiteldlg>(this);
     schaaldlg_ = std::make_unique<Tschaaldlg>(this);
+    connect(staaftabeldlg_.get(), &Tstaaftabeldlg::staafGemarkeerd, this, [this] { herteken(); });
 
     initieren();
     FormCreate();

@@ -22,6 +22,10 @@ class PaintBox;
 class Ttiteldlg;
 class Tritterdlg;
 class Tschaaldlg;
+class Tknoopdlg;
+class Tstaaftabeldlg;
+class Tlasttabeldlg;
+class TLastdlg;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -63,6 +67,11 @@ public:
     void PaintBox1Click();
     void FormKeyDown(int key, Qt::KeyboardModifiers mods);
     bool kaderactief() const { return kaderactief_; }
+
+    Tknoopdlg& knoopdlg() { return *knoopdlg_; }
+    Tstaaftabeldlg& staaftabeldlg() { return *staaftabeldlg_; }
+    Tlasttabeldlg& lasttabeldlg() { return *lasttabeldlg_; }
+    TLastdlg& lastdlg() { return *lastdlg_; }
 
     PaintBox* PaintBox1 = nullptr;
     QWidget* Panel2 = nullptr;
@@ -152,8 +161,13 @@ private:
     int kaderbeginx_ = 0, kaderbeginy_ = 0;
     int kaderhoekx_ = 0, kaderhoeky_ = 0;
 
+    // Windows in their order of creation.
+    std::unique_ptr<Tstaaftabeldlg> staaftabeldlg_;
+    std::unique_ptr<TLastdlg> lastdlg_;
+    std::unique_ptr<Tknoopdlg> knoopdlg_;
     std::unique_ptr<Ttiteldlg> titeldlg_;
     std::unique_ptr<Tritterdlg> ritterdlg_;
+    std::unique_ptr<Tlasttabeldlg> lasttabeldlg_;
     std::unique_ptr<Tschaaldlg> schaaldlg_;
 };
 

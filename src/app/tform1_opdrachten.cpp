@@ -4,6 +4,9 @@
 #include "app/paintbox.h"
 #include "app/ritterdlg.h"
 #include "app/tform1.h"
+#include "tables/lastcalc.h"
+#include "tables/lastdlg.h"
+#include "tables/tabeldlgs.h"
 #include "view/schaaldlg.h"
 #include "view/toggles.h"
 
@@ -72,16 +75,48 @@ void TForm1::Schaal1Click()
 }
 void TForm1::Ritter1Click() {}
 void TForm1::Help1Click() {}
-void TForm1::Tabelvanknooppunten1Click() {}
-void TForm1::overzicht1Click() {}
-void TForm1::LasttabelClick() {}
+namespace {
+// Modeless: shown, raised and filled anew.
+void toon(QDialog& venster)
+{
+    venster.show();
+    venster.raise();
+    venster.activateWindow();
+}
+} // namespace
+
+void TForm1::Tabelvanknooppunten1Click()
+{
+    toon(*knoopdlg_);
+    herteken();
+}
+
+void TForm1::overzicht1Click()
+{
+    if (m_.aantalstaven == 0)
+        return;
+    toon(*staaftabeldlg_);
+}
+
+void TForm1::LasttabelClick()
+{
+    toon(*lasttabeldlg_);
+}
 void TForm1::Selectieverwijderen() {}
 void TForm1::staafcreatie1Click() {}
 void TForm1::Verwijderen1Click() {}
 void TForm1::Splitsen1Click() {}
 void TForm1::Scharnierpunt1Click() {}
 void TForm1::Roloplegging1Click() {}
-void TForm1::PuntlastenClick() {}
+void TForm1::PuntlastenClick()
+{
+    const std::string weigering = puntlastweigering(m_);
+    if (!weigering.empty()) {
+        ui_.warning(QString::fromStdString(weigering));
+        return;
+    }
+    ui_.exec(*lastdlg_);
+}
 void TForm1::Afstanden1Click() {}
 void TForm1::Uitlijnen1Click() {}
 void TForm1::Draaien1Click() {}
