@@ -1,5 +1,7 @@
 #include "edit/editing.h"
 
+#include "analysis/analysis.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -28,13 +30,6 @@ int telKnopen(const Model& m)
         if (knoopInGebruik(m, i))
             ++k;
     return k;
-}
-
-// Bar count equals 2k - 3; decides whether the force labels come on after a
-// bar has been placed.
-bool staafaantalOk(const Model& m)
-{
-    return telStaven(m) == 2 * telKnopen(m) - 3;
 }
 
 bool isGat(const Model& m, int i)
@@ -104,7 +99,7 @@ StaafKlik staafklik(Model& m, EditState& e, int knoop, bool toonkrachten, const 
         e.beginknoop = 0;
         e.panel1Zichtbaar = false;
     }
-    r.krachtenAan = !toonkrachten && staafaantalOk(m);
+    r.krachtenAan = !toonkrachten && staafaantal_ok(m);
     r.herteken = true;
     return r;
 }
