@@ -1,0 +1,332 @@
+// The method of joints: nodes are visited in increasing number, pass after
+// pass, and every node with one or two unknown bar forces is closed by its
+// force polygon.
+#include "analysis/analysis.h"
+#include "analysis/internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace zd {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kRichtingTol = 0.001;
+// Two bars whose directions differ by less than this (as a sine) are parallel
+// for the intersection: the angles carry 6-byte rounding of about 1e-12, and a
+// real truss never comes this close without being degenerate.
+constexpr double kEvenwijdig = 1e-9;
+
+// Directions from richtingshoek lie in (-pi/2, 3pi/2); one direction can come
+// out near -pi/2 or near 3pi/2, so they are compared modulo 2 pi.
+bool zelfdeRichting(double beta, double alpha)
+{
+    double d = beta - alpha;
+    if (d > kPi)
+        d -= 2 * kPi;
+    else if (d < -kPi)
+        d += 2 * kPi;
+    return std::fabs(d) <= kRichtingTol;
+}
+
+bool geldigeKnoop(int n) { return n >= 1 && n <= kSlots; }
+
+// State of one run of the joint solver. The bar lists per node are built once
+// and kept in slot order; the unknown counts are kept up to date as bars get
+// calculated, so a pass costs little more than the nodes it solves.
+class Oplosser {
+public:
+    explicit Oplosser(Model& m);
+
+    struct Ronde {
+        bool tweeOfMinder = false;   // some node had one or two unknowns
+        bool opgelost = false;       // and at least one of them was solved
+    };
+    Ronde knopenronde();
+    bool nogOnbekend() const;        // some node ended the last pass with unknowns
+    void schrijfOnbekend();
+
+private:
+    struct Richting {
+        double hoek = 0, c = 1, s = 0;
+    };
+
+    const Richting& richting(int b, int n);
+    bool losOp(int n, int aantal);
+    bool tweeonbekenden(int n, int b1, int b2, double r, double phi);
+    bool eenonbekende(int n, int b, double r, double phi);
+    void zet(int b, double kracht);
+
+    Model& m_;
+    int nk_ = 0;
+    int rol_ = 0, scharnier_ = 0;
+    double rolx_ = 0, roly_ = 0, scharnierx_ = 0, scharniery_ = 0;
+
+    double x_[kSlots + 1] = {}, y_[kSlots + 1] = {};
+    std::uint16_t begin_[kSlots + 1] = {}, eind_[kSlots + 1] = {};
+    int lijstStart_[kSlots + 2] = {};
+    std::uint8_t lijst_[2 * kSlots] = {};
+    int open_[kSlots + 1] = {};
+    std::uint16_t onb_[kSlots + 1] = {};
+    bool bekend_[kSlots + 1] = {};
+    bool kapot_[kSlots + 1] = {};
+    double kracht_[kSlots + 1] = {};
+    Richting richting_[kSlots + 1][2];
+    bool richtingKlaar_[kSlots + 1][2] = {};
+};
+
+Oplosser::Oplosser(Model& m) : m_(m)
+{
+    nk_ = std::min(m.aantalknopen, kSlots);
+    const int ns = std::min(m.aantalstaven, kSlots);
+    rol_ = m.rolknoop;
+    scharnier_ = m.scharnierknoop;
+    rolx_ = m.rolreactiex;
+    roly_ = m.rolreactiey;
+    scharnierx_ = m.scharnierreactiex;
+    scharniery_ = m.scharnierreactiey;
+    for (int i = 1; i <= kSlots; ++i) {
+        x_[i] = m.knoop[i].x;
+        y_[i] = m.knoop[i].y;
+    }
+
+    int graad[kSlots + 2] = {};
+    for (int b = 1; b <= ns; ++b) {
+        const Staaf st = m.staaf[b];
+        if (st.begin == 0)
+            continue;
+        begin_[b] = st.begin;
+        eind_[b] = st.eind;
+        bekend_[b] = m.berekend[b] != 0;
+        kracht_[b] = m.staafkracht[b];
+        const bool geldig = geldigeKnoop(st.begin) && geldigeKnoop(st.eind);
+        // A bar without length has no direction; one with a broken end has no
+        // far node. Neither is ever solved.
+        kapot_[b] = !geldig || (x_[st.begin] == x_[st.eind] && y_[st.begin] == y_[st.eind]);
+        if (geldigeKnoop(st.begin))
+            ++graad[st.begin];
+        if (geldigeKnoop(st.eind) && st.eind != st.begin)
+            ++graad[st.eind];
+    }
+    lijstStart_[1] = 0;
+    for (int n = 1; n <= kSlots; ++n)
+        lijstStart_[n + 1] = lijstStart_[n] + graad[n];
+    int vul[kSlots + 1];
+    for (int n = 1; n <= kSlots; ++n)
+        vul[n] = lijstStart_[n];
+    for (int b = 1; b <= ns; ++b) {
+        if (begin_[b] == 0)
+            continue;
+        const auto voegToe = [&](int n) {
+            if (!geldigeKnoop(n))
+                return;
+            lijst_[vul[n]++] = static_cast<std::uint8_t>(b);
+            if (!bekend_[b])
+                ++open_[n];
+        };
+        voegToe(begin_[b]);
+        if (eind_[b] != begin_[b])
+            voegToe(eind_[b]);
+    }
+}
+
+const Oplosser::Richting& Oplosser::richting(int b, int n)
+{
+    const int kant = n == eind_[b] ? 1 : 0;
+    Richting& r = richting_[b][kant];
+    if (!richtingKlaar_[b][kant]) {
+        richtingKlaar_[b][kant] = true;
+        if (geldigeKnoop(begin_[b]) && geldigeKnoop(eind_[b])) {
+            const int nabij = kant ? eind_[b] : begin_[b];
+            const int ver = kant ? begin_[b] : eind_[b];
+            r.hoek = richtingshoek(y_[ver] - y_[nabij], x_[ver] - x_[nabij]);
+            r.c = std::cos(r.hoek);
+            r.s = std::sin(r.hoek);
+        }
+    }
+    return r;
+}
+
+Oplosser::Ronde Oplosser::knopenronde()
+{
+    Ronde ronde;
+    for (int n = 1; n <= nk_; ++n) {
+        const int aantal = open_[n];
+        onb_[n] = static_cast<std::uint16_t>(aantal);
+        if (aantal == 1 || aantal == 2) {
+            ronde.tweeOfMinder = true;
+            if (losOp(n, aantal))
+                ronde.opgelost = true;
+        }
+    }
+    return ronde;
+}
+
+bool Oplosser::nogOnbekend() const
+{
+    for (int n = 1; n <= nk_; ++n)
+        if (onb_[n] > 0)
+            return true;
+    return false;
+}
+
+void Oplosser::schrijfOnbekend()
+{
+    for (int n = 1; n <= nk_; ++n)
+        m_.onbekend[n] = onb_[n];
+}
+
+bool Oplosser::losOp(int n, int aantal)
+{
+    const int van = lijstStart_[n], tot = lijstStart_[n + 1];
+    int b1 = 0, b2 = 0;
+    for (int i = van; i < tot; ++i) {
+        const int b = lijst_[i];
+        if (bekend_[b])
+            continue;
+        if (b1 == 0)
+            b1 = b;
+        else {
+            b2 = b;
+            break;
+        }
+    }
+    if (kapot_[b1] || (aantal == 2 && kapot_[b2]))
+        return false;
+
+    // The resultant of everything known at n, y upward, each partial sum at
+    // 6-byte precision.
+    const Last& last = m_.last[n];
+    double fx = last.h;
+    double fy = -last.v;
+    if (n == rol_) {
+        fx = round6(fx + rolx_);
+        fy = round6(fy - roly_);
+    }
+    if (n == scharnier_) {
+        fx = round6(fx + scharnierx_);
+        fy = round6(fy - scharniery_);
+    }
+    for (int i = van; i < tot; ++i) {
+        const int h = lijst_[i];
+        if (!bekend_[h])
+            continue;
+        const Richting& r = richting(h, n);
+        fx = round6(fx + r.c * kracht_[h]);
+        fy = round6(fy + r.s * kracht_[h]);
+    }
+    if (!detail::past(fx) || !detail::past(fy))
+        return false;
+    const double resultante = round6(std::sqrt(fx * fx + fy * fy));
+    const double phi = richtingshoek(fy, fx);
+    if (!detail::past(resultante))
+        return false;
+    return aantal == 2 ? tweeonbekenden(n, b1, b2, resultante, phi) : eenonbekende(n, b1, resultante, phi);
+}
+
+bool Oplosser::tweeonbekenden(int n, int b1, int b2, double r, double phi)
+{
+    const Richting& a1 = richting(b1, n);
+    const Richting& a2 = richting(b2, n);
+    // Parallel bars cannot close the polygon: the node waits for another pass.
+    if (std::fabs(a1.c * a2.s - a1.s * a2.c) <= kEvenwijdig)
+        return false;
+    const double xt = round6(r * std::cos(phi));
+    const double yt = round6(r * std::sin(phi));
+    const double t1 = round6(a1.c == 0.0 ? tangens(a1.hoek) : a1.s / a1.c);
+    const double t2 = round6(a2.c == 0.0 ? tangens(a2.hoek) : a2.s / a2.c);
+    const double xs = round6((t1 * xt - yt) / (t1 - t2));
+    const double ys = round6(t2 * xs);
+    const double f1 = round6(std::sqrt((xs - xt) * (xs - xt) + (ys - yt) * (ys - yt)));
+    const double f2 = round6(std::sqrt(xs * xs + ys * ys));
+    if (!detail::past(xs) || !detail::past(ys) || !detail::past(f1) || !detail::past(f2))
+        return false;
+    const double beta1 = richtingshoek(ys - yt, xs - xt);
+    const double beta2 = richtingshoek(-ys, -xs);
+    const double k1 = zelfdeRichting(beta1, a1.hoek) ? f1 : -f1;
+    const double k2 = zelfdeRichting(beta2, a2.hoek) ? f2 : -f2;
+    zet(b1, k1);
+    zet(b2, k2);
+    return true;
+}
+
+bool Oplosser::eenonbekende(int n, int b, double r, double phi)
+{
+    const double beta = richtingshoek(-r * std::sin(phi), -r * std::cos(phi));
+    zet(b, zelfdeRichting(beta, richting(b, n).hoek) ? r : -r);
+    return true;
+}
+
+void Oplosser::zet(int b, double kracht)
+{
+    if (kracht == 0.0)
+        kracht = 0.0;   // no negative zero in the tables
+    kracht_[b] = kracht;
+    bekend_[b] = true;
+    m_.staafkracht[b] = kracht;
+    m_.berekend[b] = 1;
+    --open_[begin_[b]];
+    if (eind_[b] != begin_[b])
+        --open_[eind_[b]];
+}
+
+} // namespace
+
+std::vector<Melding> krachtenberekenen(Model& m, const RekenOpties& opties)
+{
+    std::vector<Melding> meldingen;
+    if (!opties.deeltrelmon && (m.rolknoop == 0 || m.scharnierknoop == 0))
+        return meldingen;
+    m.afbreken = false;
+    Oplosser oplosser(m);
+    const auto berichten = [&] {
+        if (opties.verwerkBerichten) {
+            oplosser.schrijfOnbekend();
+            opties.verwerkBerichten();
+        }
+    };
+    for (;;) {
+        berichten();
+        const Oplosser::Ronde ronde = oplosser.knopenronde();
+        berichten();
+        const bool klaar = !ronde.tweeOfMinder;
+        // A pass that solves nothing leaves the state as it was, so the next
+        // one would not either: the nodes left are unsolvable (parallel or
+        // degenerate bars), which the user is told like any other stop.
+        const bool vast = ronde.tweeOfMinder && !ronde.opgelost;
+        if ((klaar || vast) && oplosser.nogOnbekend())
+            meldingen.push_back({Melding::Soort::Informatie, kTekstRitterNodig});
+        if (klaar || vast || m.afbreken)
+            break;
+    }
+    oplosser.schrijfOnbekend();
+    return meldingen;
+}
+
+std::vector<Melding> uitrekenen(Model& m, const RekenOpties& opties)
+{
+    std::vector<Melding> meldingen;
+    if (!staafaantal_ok(m)) {
+        meldingen.push_back({Melding::Soort::Waarschuwing, kTekstNietBepaald});
+        m.berekend.fill(0);
+        m.staafkracht.fill(Real6{});
+        return meldingen;
+    }
+    if (!m.ritteractief)
+        m.berekend.fill(0);
+    if (m.rolknoop != 0 && m.scharnierknoop != 0 && m.rolknoop == m.scharnierknoop)
+        return meldingen;
+    if (detail::berekenReacties(m, opties.deeltrelmon) == detail::ReactieUitkomst::Geweigerd) {
+        // Without valid reactions every bar force would be wrong: leave them
+        // uncalculated.
+        meldingen.push_back({Melding::Soort::Waarschuwing, kTekstRolVerkeerd});
+        return meldingen;
+    }
+    auto verder = krachtenberekenen(m, opties);
+    meldingen.insert(meldingen.end(), verder.begin(), verder.end());
+    return meldingen;
+}
+
+} // namespace zd
