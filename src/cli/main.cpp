@@ -1,5 +1,6 @@
 // zavadidar-bereken: reads truss files (never writes them) and prints their
 // tables, supports and scale, as text or as one JSON object per file.
+#include "analysis/analysis.h"
 #include "model/fixedformat.h"
 #include "model/model.h"
 #include "model/trussfile.h"
@@ -9,7 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
+#include <exception>
 #include <locale>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@ constexpr double kGraden = 57.29577951308232;
 const char* const kGebruik =
     "Gebruik: zavadidar-bereken [--json] BESTAND.trm...\n"
     "\n"
-    "Leest trelmonbestanden (en verandert ze nooit) en toont per bestand de\n"
-    "tabellen van knooppunten, staven en lasten, de opleggingen en de schaal.\n"
+    "Leest trelmonbestanden (en verandert ze nooit), rekent ze uit zoals het\n"
+    "programma dat na het openen doet, en toont per bestand de tabellen van\n"
+    "knooppunten, staven en lasten, de opleggingen met hun reacties, de schaal\n"
+    "en de meldingen van de berekening. Onberekende staven worden aangewezen.\n"
     "\n"
     "  --json   per bestand een JSON-object op een eigen regel\n"
     "  --help   deze uitleg\n"
@@ -85,14 +88,43 @@ void drukTabel(std::string& out, const std::vector<zd::Row>& rows)
     }
 }
 
-std::string alsTekst(const std::string& pad, const zd::Model& m, char sep)
+std::string reactie(double qx, double qy, char sep)
+{
+    return "Qx=" + zd::fixedFormat(qx, 7, 0, sep) + " Qy=" + zd::fixedFormat(qy, 7, 0, sep);
+}
+
+// Message text indented under its heading, without trailing blanks.
+std::string ingesprongen(const std::string& tekst)
+{
+    std::string t = "  ";
+    for (char c : tekst) {
+        if (c == '\n') {
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+            t += "\n  ";
+        } else {
+            t += c;
+        }
+    }
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\n'))
+        t.pop_back();
+    return t + '\n';
+}
+
+std::string alsTekst(const std::string& pad, const zd::Model& m, const std::vector<zd::Melding>& meldingen,
+                     char sep)
 {
     std::string t = "=== " + pad + " ===\n\n";
     t += "Knooppunten ( linksonder=0,0)\n";
     drukTabel(t, zd::knooptabel(m, sep));
 
     t += "\nStaven van het trelmon\n";
-    drukTabel(t, zd::staaftabel(m, sep));
+    std::vector<zd::Row> staven = zd::staaftabel(m, sep);
+    for (int s = 1; s <= m.aantalstaven && s < static_cast<int>(staven.size()); ++s) {
+        if (zd::staafInGebruik(m, s) && !m.berekend[s])
+            staven[static_cast<std::size_t>(s)].push_back("niet berekend");
+    }
+    drukTabel(t, staven);
     t += zd::staaftabeltekst(m) + '\n';
 
     t += "\nDe ingevoerde lasten\n";
@@ -100,19 +132,25 @@ std::string alsTekst(const std::string& pad, const zd::Model& m, char sep)
 
     t += "\nOpleggingen\n";
     if (m.scharnierknoop != 0)
-        t += "  scharnier: knooppunt " + std::to_string(m.scharnierknoop) + '\n';
+        t += "  scharnier: knooppunt " + std::to_string(m.scharnierknoop) + "   " +
+             reactie(m.scharnierreactiex, m.scharnierreactiey, sep) + '\n';
     else
         t += "  scharnier: geen\n";
     if (m.rolknoop != 0)
-        t += "  rol:       knooppunt " + std::to_string(m.rolknoop) + '\n';
+        t += "  rol:       knooppunt " + std::to_string(m.rolknoop) + "   " +
+             reactie(m.rolreactiex, m.rolreactiey, sep) + '\n';
     else
         t += "  rol:       geen\n";
     t += "  rolhoek:   " + zd::fixedFormat(m.rolhoek * kGraden, 6, 1, sep) + " graden\n";
     t += "Schaal 1:" + zd::fixedFormat(m.schaal * 2.5, 7, 0, sep) + '\n';
+
+    for (const zd::Melding& melding : meldingen)
+        t += (melding.soort == zd::Melding::Soort::Waarschuwing ? "\nWaarschuwing:\n" : "\nMelding:\n") +
+             ingesprongen(melding.tekst);
     return t;
 }
 
-nlohmann::ordered_json alsJson(const std::string& pad, const zd::Model& m)
+nlohmann::ordered_json alsJson(const std::string& pad, const zd::Model& m, const std::vector<zd::Melding>& meldingen)
 {
     nlohmann::ordered_json j;
     j["bestand"] = pad;
@@ -132,6 +170,23 @@ nlohmann::ordered_json alsJson(const std::string& pad, const zd::Model& m)
     for (int i = 1; i <= m.aantalknopen; ++i)
         lasten.push_back({m.last[i].h.value(), m.last[i].v.value()});
     j["lasten"] = std::move(lasten);
+
+    j["reacties"] = {{"rol", {m.rolreactiex.value(), m.rolreactiey.value()}},
+                     {"scharnier", {m.scharnierreactiex.value(), m.scharnierreactiey.value()}}};
+    auto krachten = nlohmann::ordered_json::array();
+    auto berekend = nlohmann::ordered_json::array();
+    for (int s = 1; s <= m.aantalstaven; ++s) {
+        // A force left over from an earlier pass means nothing once its bar
+        // counts as unknown.
+        krachten.push_back(m.berekend[s] ? m.staafkracht[s].value() : 0.0);
+        berekend.push_back(m.berekend[s] != 0);
+    }
+    j["krachten"] = std::move(krachten);
+    j["berekend"] = std::move(berekend);
+    auto teksten = nlohmann::ordered_json::array();
+    for (const zd::Melding& melding : meldingen)
+        teksten.push_back(melding.tekst);
+    j["meldingen"] = std::move(teksten);
     return j;
 }
 
@@ -175,14 +230,23 @@ int main(int argc, char** argv)
             status = 1;
             continue;
         }
+        std::vector<zd::Melding> meldingen;
+        try {
+            meldingen = zd::uitrekenen(m);
+        } catch (const std::exception& e) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "zavadidar-bereken: %s: de berekening is mislukt (%s)\n", pad.c_str(), e.what());
+            status = 1;
+            continue;
+        }
         std::string uit;
         if (json) {
             // A path that is not valid UTF-8 must not stop the run.
-            uit = alsJson(pad, m).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+            uit = alsJson(pad, m, meldingen).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
         } else {
             if (!eerste)
                 uit += '\n';
-            uit += alsTekst(pad, m, sep);
+            uit += alsTekst(pad, m, meldingen, sep);
         }
         eerste = false;
         std::fwrite(uit.data(), 1, uit.size(), stdout);

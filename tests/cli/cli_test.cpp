@@ -1,5 +1,7 @@
 // Runs the command-line calculator on files written by the program's own
 // writer and checks what it prints and how it exits.
+#include "analysis/analysis.h"
+#include "model/fixedformat.h"
 #include "model/model.h"
 #include "model/trussfile.h"
 #include "tables/tablerows.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -145,9 +148,9 @@ TEST_F(Cli, JsonGivesBackTheStoredValuesExactly)
     for (const auto& [k, v] : j.items())
         sleutels.insert(k);
     const std::set<std::string> verwacht{"bestand", "rolknoop", "scharnierknoop", "rolhoek", "schaal",
-                                         "knopen", "staven", "lasten"};
-    for (const std::string& k : verwacht)
-        EXPECT_TRUE(sleutels.count(k)) << k;
+                                         "knopen", "staven", "lasten", "reacties", "krachten", "berekend",
+                                         "meldingen"};
+    EXPECT_EQ(sleutels, verwacht);
 
     EXPECT_EQ(j["bestand"].get<std::string>(), pad);
     EXPECT_EQ(j["rolknoop"].get<int>(), m.rolknoop);
@@ -173,6 +176,102 @@ TEST_F(Cli, JsonGivesBackTheStoredValuesExactly)
     }
     // The free slot was closed: bar 1-3 now joins nodes 1 and 2.
     EXPECT_EQ(j["staven"][0], json::array({1, 2}));
+
+    // The calculation is the one the program runs after opening the file.
+    const std::vector<zd::Melding> meldingen = zd::uitrekenen(m);
+    EXPECT_EQ(j["reacties"]["rol"][0].get<double>(), m.rolreactiex.value());
+    EXPECT_EQ(j["reacties"]["rol"][1].get<double>(), m.rolreactiey.value());
+    EXPECT_EQ(j["reacties"]["scharnier"][0].get<double>(), m.scharnierreactiex.value());
+    EXPECT_EQ(j["reacties"]["scharnier"][1].get<double>(), m.scharnierreactiey.value());
+    ASSERT_EQ(j["krachten"].size(), 3u);
+    ASSERT_EQ(j["berekend"].size(), 3u);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_TRUE(m.berekend[s]) << "bar " << s;
+        EXPECT_EQ(j["berekend"][static_cast<std::size_t>(s - 1)].get<bool>(), true);
+        EXPECT_EQ(j["krachten"][static_cast<std::size_t>(s - 1)].get<double>(), m.staafkracht[s].value());
+    }
+    ASSERT_EQ(j["meldingen"].size(), meldingen.size());
+    for (std::size_t i = 0; i < meldingen.size(); ++i)
+        EXPECT_EQ(j["meldingen"][i].get<std::string>(), meldingen[i].tekst);
+}
+
+// Every node of a fully calculated truss must be in equilibrium under the
+// loads, reactions and bar forces that the JSON reports (signs included:
+// vertical loads and reactions downward, tension positive).
+void verwachtEvenwicht(const json& j)
+{
+    const json& kn = j["knopen"];
+    const json& st = j["staven"];
+    double grootste = 1.0;
+    for (const auto& l : j["lasten"])
+        grootste = std::max({grootste, std::fabs(l[0].get<double>()), std::fabs(l[1].get<double>())});
+    for (std::size_t n = 0; n < kn.size(); ++n) {
+        const int nr = static_cast<int>(n) + 1;
+        double fx = j["lasten"][n][0].get<double>();
+        double fy = -j["lasten"][n][1].get<double>();
+        for (const char* steun : {"rol", "scharnier"}) {
+            if (j[std::string(steun) + "knoop"].get<int>() == nr) {
+                fx += j["reacties"][steun][0].get<double>();
+                fy -= j["reacties"][steun][1].get<double>();
+            }
+        }
+        for (std::size_t s = 0; s < st.size(); ++s) {
+            const int b = st[s][0].get<int>(), e = st[s][1].get<int>();
+            if (b != nr && e != nr)
+                continue;
+            ASSERT_TRUE(j["berekend"][s].get<bool>()) << "bar " << s + 1;
+            const json& hier = kn[static_cast<std::size_t>(nr - 1)];
+            const json& daar = kn[static_cast<std::size_t>((b == nr ? e : b) - 1)];
+            const double dx = daar[0].get<double>() - hier[0].get<double>();
+            const double dy = daar[1].get<double>() - hier[1].get<double>();
+            const double l = std::hypot(dx, dy);
+            const double f = j["krachten"][s].get<double>();
+            fx += f * dx / l;
+            fy += f * dy / l;
+        }
+        EXPECT_LT(std::fabs(fx), 1e-6 * grootste) << "node " << nr;
+        EXPECT_LT(std::fabs(fy), 1e-6 * grootste) << "node " << nr;
+    }
+}
+
+TEST_F(Cli, ReportedForcesKeepEveryNodeInEquilibrium)
+{
+    const std::string klein = schrijf("klein.trm", kleinTrelmon());
+    const std::string voorbeeld = std::string(std::getenv("ZD_DATA_DIR") ? std::getenv("ZD_DATA_DIR") : ".") +
+                                  "/voorbeeld.trm";
+    const Uitvoer u = run({"--json", klein, voorbeeld});
+    ASSERT_EQ(u.status, 0) << u.err;
+    const auto lijnen = regels(u.out);
+    ASSERT_EQ(lijnen.size(), 2u);
+    for (const std::string& l : lijnen) {
+        const json j = json::parse(l);
+        SCOPED_TRACE(j["bestand"].get<std::string>());
+        EXPECT_TRUE(j["meldingen"].empty());
+        verwachtEvenwicht(j);
+    }
+}
+
+TEST_F(Cli, IndeterminateTrussIsReportedAndLeftUncalculated)
+{
+    zd::Model m = kleinTrelmon();
+    m.aantalstaven = 2; // one bar short of 2k - 3
+    const std::string pad = schrijf("onbepaald.trm", m);
+
+    const Uitvoer js = run({"--json", pad});
+    ASSERT_EQ(js.status, 0) << js.err;
+    const json j = json::parse(js.out);
+    EXPECT_EQ(j["meldingen"], json::array({zd::kTekstNietBepaald}));
+    EXPECT_EQ(j["berekend"], json::array({false, false}));
+    EXPECT_EQ(j["krachten"], json::array({0.0, 0.0}));
+
+    const Uitvoer tekst = run({pad});
+    ASSERT_EQ(tekst.status, 0) << tekst.err;
+    int onberekend = 0;
+    for (const std::string& l : regels(tekst.out))
+        onberekend += l.find("niet berekend") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(onberekend, 2);
+    EXPECT_NE(tekst.out.find("Waarschuwing:\n  Het trelmon is niet 'inwendig statisch bepaald'."), std::string::npos)
+        << tekst.out;
 }
 
 TEST_F(Cli, TextShowsEveryTableRowWithItsFormats)
@@ -180,6 +279,7 @@ TEST_F(Cli, TextShowsEveryTableRowWithItsFormats)
     const std::string pad = schrijf("klein.trm", kleinTrelmon());
     zd::Model m;
     ASSERT_FALSE(zd::leesfile(pad, m).has_value());
+    zd::uitrekenen(m);
 
     const Uitvoer u = run({pad});
     ASSERT_EQ(u.status, 0) << u.err;
@@ -198,8 +298,14 @@ TEST_F(Cli, TextShowsEveryTableRowWithItsFormats)
             EXPECT_TRUE(heeftRegel(tabel[r])) << "row " << r << " starting " << tabel[r][0] << "\n" << u.out;
     }
     EXPECT_NE(u.out.find(zd::staaftabeltekst(m)), std::string::npos);
-    EXPECT_NE(u.out.find("knooppunt 1\n"), std::string::npos) << "hinge";
-    EXPECT_NE(u.out.find("knooppunt " + std::to_string(m.rolknoop) + "\n"), std::string::npos) << "roller";
+    const auto qx = [](double x, double y) {
+        return "Qx=" + zd::fixedFormat(x, 7, 0, '.') + " Qy=" + zd::fixedFormat(y, 7, 0, '.') + "\n";
+    };
+    EXPECT_NE(u.out.find("knooppunt 1   " + qx(m.scharnierreactiex, m.scharnierreactiey)), std::string::npos)
+        << "hinge\n" << u.out;
+    EXPECT_NE(u.out.find("knooppunt " + std::to_string(m.rolknoop) + "   " + qx(m.rolreactiex, m.rolreactiey)),
+              std::string::npos) << "roller";
+    EXPECT_EQ(u.out.find("niet berekend"), std::string::npos);
     EXPECT_NE(u.out.find("30.0 graden"), std::string::npos);
     EXPECT_NE(u.out.find("Schaal 1:31\n"), std::string::npos); // 12.3456789 * 2.5
 }

@@ -1,5 +1,6 @@
 // The example truss that the program loads at start must be a complete,
 // calculable truss that fits the window at zoom 1.
+#include "analysis/analysis.h"
 #include "model/model.h"
 #include "model/trussfile.h"
 
@@ -77,6 +78,15 @@ TEST(Voorbeeld, FillsTheWindowAndCarriesDownwardLoads)
     EXPECT_GE(miny, 150.0);
     EXPECT_LE(maxy, 550.0);
     EXPECT_GE(belast, 2);
+}
+
+TEST(Voorbeeld, MethodOfJointsReachesEveryBar)
+{
+    zd::Model m = leesVoorbeeld();
+    const std::vector<zd::Melding> meldingen = zd::uitrekenen(m);
+    EXPECT_TRUE(meldingen.empty()) << meldingen.front().tekst;
+    for (int s = 1; s <= m.aantalstaven; ++s)
+        EXPECT_TRUE(m.berekend[s]) << "bar " << s;
 }
 
 } // namespace
