@@ -76,6 +76,13 @@ Tekenblad::Tekenblad(QPainter& painter, const Model& model, const ViewState& vie
 
 QString Tekenblad::getal(double value) const
 {
+    // Below 9999999.5 fixed(7, 0) is the value rounded half away from zero
+    // (std::round on the exact double); this skips the general formatter,
+    // which shows up in the time of a paint full of labels.
+    if (std::fabs(value) < 9999999.5) {
+        const double r = std::round(value);
+        return QString::number(r == 0.0 ? 0LL : static_cast<long long>(r));
+    }
     QString s = QString::fromStdString(fixedFormat(value, 7, 0, '.'));
     if (sep_ != QLatin1Char('.'))
         s.replace(QLatin1Char('.'), sep_);
@@ -113,7 +120,12 @@ void Tekenblad::lijnen(std::initializer_list<Punt64> punten)
 
 void Tekenblad::tekst(long long left, long long top, const QString& s, const QColor& kleur)
 {
-    const int w = breedte(s), h = hoogte();
+    tekst(left, top, s, kleur, breedte(s));
+}
+
+void Tekenblad::tekst(long long left, long long top, const QString& s, const QColor& kleur, int w)
+{
+    const int h = hoogte();
     if (left + w < zicht_.left() || left > zicht_.right() || top + h < zicht_.top() || top > zicht_.bottom())
         return;
     const int x = static_cast<int>(left), y = static_cast<int>(top);
@@ -153,7 +165,8 @@ Punt64 midden(Pixel a, Pixel b)
 void gecentreerd(Tekenblad& t, Pixel a, Pixel b, const QString& s)
 {
     const Punt64 mid = midden(a, b);
-    t.tekst(mid.x - t.breedte(s) / 2, mid.y - t.hoogte() / 2, s, kleur::zwart);
+    const int w = t.breedte(s);
+    t.tekst(mid.x - w / 2, mid.y - t.hoogte() / 2, s, kleur::zwart, w);
 }
 
 } // namespace
@@ -203,11 +216,11 @@ void tekenrol(Tekenblad& t, int knoop)
 
     const QString s = QStringLiteral("Qx=") + t.getal(t.m.rolreactiex) + QStringLiteral(" Qy=") +
                       t.getal(t.m.rolreactiey);
-    const int half = t.breedte(s) / 2;
+    const int w = t.breedte(s);
     if (hoek >= 0 && hoek < kRolLabelGrens)
-        t.tekst(q.x - half, b.y + 11, s, kleur::zwart);
+        t.tekst(q.x - w / 2, b.y + 11, s, kleur::zwart, w);
     else if (hoek < 0)
-        t.tekst(q.x - half, q.y + 40, s, kleur::zwart);
+        t.tekst(q.x - w / 2, q.y + 40, s, kleur::zwart, w);
 }
 
 void tekenscharnier(Tekenblad& t, int knoop)
@@ -221,7 +234,8 @@ void tekenscharnier(Tekenblad& t, int knoop)
     t.lijnen({q, {q.x - 10, q.y + 20}, {q.x + 10, q.y + 20}, q});
     const QString s = QStringLiteral("Qx=") + t.getal(t.m.scharnierreactiex) + QStringLiteral(" Qy=") +
                       t.getal(t.m.scharnierreactiey);
-    t.tekst(q.x - t.breedte(s) / 2, q.y + 31, s, kleur::zwart);
+    const int w = t.breedte(s);
+    t.tekst(q.x - w / 2, q.y + 31, s, kleur::zwart, w);
 }
 
 void tekenhorizontalelast(Tekenblad& t, double X, double Y, double h)
@@ -236,11 +250,11 @@ void tekenhorizontalelast(Tekenblad& t, double X, double Y, double h)
     if (h > 0) {
         t.lijnen({{x, y}, {x - 20, y + 4}, {x - 20, y - 4}, {x, y}});
         t.lijn({x - 60, y}, {x - 20, y});
-        t.tekst(x - 15 - w, y - 20, s, kleur::zwart);
+        t.tekst(x - 15 - w, y - 20, s, kleur::zwart, w);
     } else if (h < 0) {
         t.lijnen({{x, y}, {x + 20, y + 4}, {x + 20, y - 4}, {x, y}});
         t.lijn({x + 60, y}, {x + 20, y});
-        t.tekst(x + 30 - w, y - 20, s, kleur::zwart);
+        t.tekst(x + 30 - w, y - 20, s, kleur::zwart, w);
     }
 }
 

@@ -44,6 +44,8 @@ public:
     void lijnen(std::initializer_list<Punt64> punten);
     // Text with its top-left corner at (left, top) on a white box of its size.
     void tekst(long long left, long long top, const QString& s, const QColor& kleur);
+    // The same with the width already measured.
+    void tekst(long long left, long long top, const QString& s, const QColor& kleur, int breedte);
     void pen(const QColor& c);
 
 private:

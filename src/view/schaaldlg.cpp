@@ -155,3 +155,6 @@ void Schaal1Click(UserDialogs& ui, Tschaaldlg& dlg, Model& m, const ViewState& v
 }
 
 } // namespace zd
+
+// Own moc unit: the dialog links without pulling in every other window.
+#include "moc_schaaldlg.cpp"

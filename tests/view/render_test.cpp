@@ -1,5 +1,7 @@
 #include "view/render.h"
 
+#include "model/fixedformat.h"
+
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -142,6 +144,14 @@ TEST_F(Render, NumbersUseTheGivenDecimalSeparator)
     Tekenblad t(p, m, v, QLatin1Char(','));
     EXPECT_EQ(t.getal(-1234.5), "-1235");
     EXPECT_EQ(t.getal(15000000), "1,5E7");
+    // Agrees with the general fixed(7, 0) format, ties and the switch to
+    // exponent form included.
+    for (const double x : {0.0, -0.0, 0.4999999999999999, 0.5, -0.5, 1.5, 2.5, -2.5, 538.516, 1234.4999,
+                           9999999.4, 9999999.5, -9999999.5, 12345678.0, 1e-300, -0.49, 4503599627370495.5}) {
+        EXPECT_EQ(t.getal(x).toStdString(), fixedFormat(x, 7, 0, ',')) << x;
+    }
+    for (double x = -20000.0; x <= 20000.0; x += 0.125)
+        ASSERT_EQ(t.getal(x).toStdString(), fixedFormat(x, 7, 0, ',')) << x;
 }
 
 TEST_F(Render, RollerSymbolTurnsAndItsLabelFollowsTheAngle)
