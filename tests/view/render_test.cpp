@@ -104,6 +104,28 @@ TEST_F(Render, NodeDotsRedOrLimeAndFreeSlotsSkipped)
     EXPECT_EQ(at(0, 100 - 40), kleur::zwart);
 }
 
+TEST_F(Render, NodeNumberKeepsItsCornerWhenTheTextGrows)
+{
+    node(200, 150);
+    v.toonknoopnummers = true;
+    int area[2] = {0, 0};
+    for (const int size : {6, 11}) {
+        v.karaktergrootte = size;
+        paint();
+        QRect box;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (at(x, y) == kleur::magenta)
+                    box |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(box.isEmpty()) << size;
+        EXPECT_GE(box.left(), 200 - 15) << size;
+        EXPECT_GE(box.top(), 150 - 5) << size;
+        EXPECT_LE(box.left(), 200 - 10) << size;
+        area[size == 11] = box.width() * box.height();
+    }
+    EXPECT_GT(area[1], area[0]);
+}
+
 TEST_F(Render, BarLabelSitsOnAWhiteBoxAtTheMidpoint)
 {
     const int a = node(60, 200), b = node(340, 200);
