@@ -1,9 +1,19 @@
 #pragma once
 // Small builders for trusses used by the analysis tests.
+#include "analysis/analysis.h"
 #include "model/model.h"
+
+#include <ostream>
 
 #include <numbers>
 #include <utility>
+
+namespace zd {
+inline void PrintTo(const Melding& m, std::ostream* os)
+{
+    *os << (m.soort == Melding::Soort::Waarschuwing ? "warning " : "information ") << '"' << m.tekst << '"';
+}
+} // namespace zd
 
 namespace zd::test {
 
