@@ -55,7 +55,7 @@ double richtingshoek(double dy, double dx)
             return 0.0;
         // Exact vertical: an arctangent against a small stand-in for dx would
         // tilt short vectors and break the scaling of the forces with the loads.
-        return round6(dy > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2);
+        return detail::rond6(dy > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2);
     }
     double phi = std::atan(dy / dx);
     if (phi < 0 && dy > 0)
@@ -64,7 +64,7 @@ double richtingshoek(double dy, double dx)
         phi += std::numbers::pi;
     if (dy == 0)
         phi = dx >= 0 ? 0.0 : 3.1415926535883045;
-    return round6(phi);
+    return detail::rond6(phi);
 }
 
 double staafrichting(const Model& m, int s, int n)

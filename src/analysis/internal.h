@@ -2,13 +2,39 @@
 // Shared pieces of the analysis sources; not part of the public interface.
 #include "model/model.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace zd::detail {
 
 // A lever below this fraction of the roller-hinge distance is rounding residue.
 constexpr double kNulHefboom = 1e-9;
 
+// round6 by bit arithmetic, for the solver's many intermediates: the same
+// result (40 significant bits, ties to even, the same range limits) without
+// the library calls that made up half of a calculation.
+inline double rond6(double x)
+{
+    std::uint64_t u = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t exponent = (u >> 52) & 0x7FF;
+    if (exponent == 0x7FF || (u << 1) == 0)
+        return x;                          // infinity, NaN, zero
+    if (exponent == 0)
+        return 0.0;                        // far below the smallest 6-byte real
+    u += 0xFFF + ((u >> 13) & 1);
+    u &= ~std::uint64_t{0x1FFF};
+    const double r = std::bit_cast<double>(u);
+    const double a = std::fabs(r);
+    if (a >= 0x1p127)
+        return std::copysign(HUGE_VAL, x);
+    if (a < 0x1p-128)
+        return 0.0;
+    return r;
+}
+
 // Only finite values that a 6-byte real can hold may reach the model.
-inline bool past(double x) { return fitsReal6(x); }
+inline bool past(double x) { return std::isfinite(rond6(x)); }
 
 enum class ReactieUitkomst { Berekend, Overgeslagen, Geweigerd };
 ReactieUitkomst berekenReacties(Model& m, bool deeltrelmon);

@@ -5,6 +5,7 @@
 #include "analysis/internal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -55,6 +56,8 @@ private:
 
     const Richting& richting(int b, int n);
     bool losOp(int n, int aantal);
+    void telOpnieuw(int n);
+    int volgendeKandidaat(int na) const;
     bool tweeonbekenden(int n, int b1, int b2, double r, double phi);
     bool eenonbekende(int n, int b, double r, double phi);
     void zet(int b, double kracht);
@@ -69,7 +72,16 @@ private:
     int lijstStart_[kSlots + 2] = {};
     std::uint8_t lijst_[2 * kSlots] = {};
     int open_[kSlots + 1] = {};
+    // Unknown count of each node as its visit in the current pass found it;
+    // nodes not yet visited follow the live count.
     std::uint16_t onb_[kSlots + 1] = {};
+    // Nodes with one or two unknowns; a pass visits only these, in order.
+    std::uint64_t kandidaat_[2] = {};
+    int huidige_ = 0;   // node being visited
+    // Nodes whose count changed after their visit in this pass: onb_ keeps
+    // the visit's count for them until the next pass starts.
+    std::uint8_t achter_[2 * kSlots] = {};
+    int aantalAchter_ = 0;
     bool bekend_[kSlots + 1] = {};
     bool kapot_[kSlots + 1] = {};
     double kracht_[kSlots + 1] = {};
@@ -130,6 +142,30 @@ Oplosser::Oplosser(Model& m) : m_(m)
         if (eind_[b] != begin_[b])
             voegToe(eind_[b]);
     }
+    for (int n = 1; n <= kSlots; ++n) {
+        onb_[n] = static_cast<std::uint16_t>(open_[n]);
+        telOpnieuw(n);
+    }
+}
+
+void Oplosser::telOpnieuw(int n)
+{
+    const std::uint64_t bit = std::uint64_t{1} << (n & 63);
+    if (open_[n] == 1 || open_[n] == 2)
+        kandidaat_[n >> 6] |= bit;
+    else
+        kandidaat_[n >> 6] &= ~bit;
+}
+
+int Oplosser::volgendeKandidaat(int na) const
+{
+    for (int n = na + 1; n <= nk_;) {
+        const std::uint64_t rest = kandidaat_[n >> 6] >> (n & 63);
+        if (rest != 0)
+            return n + std::countr_zero(rest);
+        n = (n | 63) + 1;
+    }
+    return nk_ + 1;
 }
 
 const Oplosser::Richting& Oplosser::richting(int b, int n)
@@ -151,16 +187,19 @@ const Oplosser::Richting& Oplosser::richting(int b, int n)
 
 Oplosser::Ronde Oplosser::knopenronde()
 {
+    // Visiting a node with no count of 1 or 2 only records its count, which
+    // onb_ already holds: such nodes are skipped.
     Ronde ronde;
-    for (int n = 1; n <= nk_; ++n) {
-        const int aantal = open_[n];
-        onb_[n] = static_cast<std::uint16_t>(aantal);
-        if (aantal == 1 || aantal == 2) {
-            ronde.tweeOfMinder = true;
-            if (losOp(n, aantal))
-                ronde.opgelost = true;
-        }
+    for (int i = 0; i < aantalAchter_; ++i)
+        onb_[achter_[i]] = static_cast<std::uint16_t>(open_[achter_[i]]);
+    aantalAchter_ = 0;
+    for (int n = volgendeKandidaat(0); n <= nk_; n = volgendeKandidaat(n)) {
+        huidige_ = n;
+        ronde.tweeOfMinder = true;
+        if (losOp(n, open_[n]))
+            ronde.opgelost = true;
     }
+    huidige_ = nk_ + 1;
     return ronde;
 }
 
@@ -202,24 +241,24 @@ bool Oplosser::losOp(int n, int aantal)
     double fx = last.h;
     double fy = -last.v;
     if (n == rol_) {
-        fx = round6(fx + rolx_);
-        fy = round6(fy - roly_);
+        fx = detail::rond6(fx + rolx_);
+        fy = detail::rond6(fy - roly_);
     }
     if (n == scharnier_) {
-        fx = round6(fx + scharnierx_);
-        fy = round6(fy - scharniery_);
+        fx = detail::rond6(fx + scharnierx_);
+        fy = detail::rond6(fy - scharniery_);
     }
     for (int i = van; i < tot; ++i) {
         const int h = lijst_[i];
         if (!bekend_[h])
             continue;
         const Richting& r = richting(h, n);
-        fx = round6(fx + r.c * kracht_[h]);
-        fy = round6(fy + r.s * kracht_[h]);
+        fx = detail::rond6(fx + r.c * kracht_[h]);
+        fy = detail::rond6(fy + r.s * kracht_[h]);
     }
     if (!detail::past(fx) || !detail::past(fy))
         return false;
-    const double resultante = round6(std::sqrt(fx * fx + fy * fy));
+    const double resultante = detail::rond6(std::sqrt(fx * fx + fy * fy));
     const double phi = richtingshoek(fy, fx);
     if (!detail::past(resultante))
         return false;
@@ -233,14 +272,14 @@ bool Oplosser::tweeonbekenden(int n, int b1, int b2, double r, double phi)
     // Parallel bars cannot close the polygon: the node waits for another pass.
     if (std::fabs(a1.c * a2.s - a1.s * a2.c) <= kEvenwijdig)
         return false;
-    const double xt = round6(r * std::cos(phi));
-    const double yt = round6(r * std::sin(phi));
-    const double t1 = round6(a1.c == 0.0 ? tangens(a1.hoek) : a1.s / a1.c);
-    const double t2 = round6(a2.c == 0.0 ? tangens(a2.hoek) : a2.s / a2.c);
-    const double xs = round6((t1 * xt - yt) / (t1 - t2));
-    const double ys = round6(t2 * xs);
-    const double f1 = round6(std::sqrt((xs - xt) * (xs - xt) + (ys - yt) * (ys - yt)));
-    const double f2 = round6(std::sqrt(xs * xs + ys * ys));
+    const double xt = detail::rond6(r * std::cos(phi));
+    const double yt = detail::rond6(r * std::sin(phi));
+    const double t1 = detail::rond6(a1.c == 0.0 ? tangens(a1.hoek) : a1.s / a1.c);
+    const double t2 = detail::rond6(a2.c == 0.0 ? tangens(a2.hoek) : a2.s / a2.c);
+    const double xs = detail::rond6((t1 * xt - yt) / (t1 - t2));
+    const double ys = detail::rond6(t2 * xs);
+    const double f1 = detail::rond6(std::sqrt((xs - xt) * (xs - xt) + (ys - yt) * (ys - yt)));
+    const double f2 = detail::rond6(std::sqrt(xs * xs + ys * ys));
     if (!detail::past(xs) || !detail::past(ys) || !detail::past(f1) || !detail::past(f2))
         return false;
     const double beta1 = richtingshoek(ys - yt, xs - xt);
@@ -267,9 +306,18 @@ void Oplosser::zet(int b, double kracht)
     bekend_[b] = true;
     m_.staafkracht[b] = kracht;
     m_.berekend[b] = 1;
-    --open_[begin_[b]];
+    const auto eenMinder = [&](int n) {
+        --open_[n];
+        telOpnieuw(n);
+        // Nodes this pass has not reached yet will find the new count.
+        if (n > huidige_)
+            onb_[n] = static_cast<std::uint16_t>(open_[n]);
+        else
+            achter_[aantalAchter_++] = static_cast<std::uint8_t>(n);
+    };
+    eenMinder(begin_[b]);
     if (eind_[b] != begin_[b])
-        --open_[eind_[b]];
+        eenMinder(eind_[b]);
 }
 
 } // namespace
