@@ -199,6 +199,11 @@ TEST(Uitrekenen, EscapeStopsAfterThePassAndKeepsWhatWasFound)
     EXPECT_EQ(keten.berekend[16] + keten.berekend[17], 2);
     EXPECT_EQ(keten.staafkracht[16], volledig.staafkracht[16]);
     EXPECT_TRUE(keten.afbreken);
+    // The counts are those each node had when the pass reached it, before
+    // node 10 was solved.
+    EXPECT_EQ(keten.onbekend[7], 4);
+    EXPECT_EQ(keten.onbekend[9], 3);
+    EXPECT_EQ(keten.onbekend[10], 2);
 }
 
 namespace {
