@@ -4,7 +4,9 @@
 #include "app/ritterdlg.h"
 #include "auxiliary/titeldlg.h"
 #include "model/fixedformat.h"
+#include "analysis/analysis.h"
 #include "model/trussfile.h"
+#include "edit/splitsdlg.h"
 #include "tables/lastdlg.h"
 #include "tables/tabeldlgs.h"
 #include "view/render.h"
@@ -65,6 +67,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
 
     // Windows are created once, in a fixed order, and live for the whole run.
     staaftabeldlg_ = std::make_unique<Tstaaftabeldlg>(m_, v_.gemarkeerdestaaf, this);
+    splitsdlg_ = std::make_unique<Tsplitsdlg>(this);
     lastdlg_ = std::make_unique<TLastdlg>(m_, ui_, this);
     lastdlg_->herbereken = [this] {
         uitrekenen();
@@ -311,9 +314,80 @@ void TForm1::backup()
     backup_ = maakBackup(m_);
 }
 
-void TForm1::uitrekenen(bool /*stil*/)
+namespace {
+
+// While the forces are calculated the window handles repaints, but of the
+// user's input only Escape: it asks the calculation to stop. Anything else
+// could change the tables under the running calculation.
+class RekenSluis : public QObject {
+public:
+    explicit RekenSluis(bool& afbreken) : afbreken_(afbreken) { qApp->installEventFilter(this); }
+    ~RekenSluis() override { qApp->removeEventFilter(this); }
+    bool escape = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+                afbreken_ = true;
+                escape = true;
+            }
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool& afbreken_;
+};
+
+} // namespace
+
+void TForm1::reken(const std::function<std::vector<Melding>(const RekenOpties&)>& berekening, bool stil)
 {
-    // The force analysis is connected here.
+    if (rekent_)
+        return;
+    rekent_ = true;
+    std::vector<Melding> meldingen;
+    bool escape = false;
+    {
+        RekenSluis sluis(m_.afbreken);
+        RekenOpties opties;
+        opties.deeltrelmon = !Panel5->isHidden();
+        opties.verwerkBerichten = [] { QCoreApplication::processEvents(); };
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        meldingen = berekening(opties);
+        QApplication::restoreOverrideCursor();
+        escape = sluis.escape;
+    }
+    rekent_ = false;
+    if (!stil) {
+        for (const Melding& melding : meldingen) {
+            const QString tekst = QString::fromStdString(melding.tekst);
+            if (melding.soort == Melding::Soort::Waarschuwing)
+                ui_.warning(tekst);
+            else
+                ui_.information(tekst);
+        }
+    }
+    if (escape)
+        close();
+}
+
+void TForm1::uitrekenen(bool stil)
+{
+    reken([this](const RekenOpties& o) { return zd::uitrekenen(m_, o); }, stil);
 }
 
 void TForm1::planActivering()

@@ -2,6 +2,7 @@
 // The main window: owns the truss, the view state and the undo snapshot, and
 // turns menu entries, keys and mouse actions into commands. Its slots stay
 // thin: ask, call the command, recalculate where forces can change, repaint.
+#include "analysis/analysis.h"
 #include "app/userdialogs.h"
 #include "edit/editstate.h"
 #include "model/model.h"
@@ -9,7 +10,9 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -22,6 +25,8 @@ class PaintBox;
 class Ttiteldlg;
 class Tritterdlg;
 class Tschaaldlg;
+class Tsplitsdlg;
+struct EditHooks;
 class Tknoopdlg;
 class Tstaaftabeldlg;
 class Tlasttabeldlg;
@@ -130,6 +135,7 @@ protected:
 private:
     void FormCreate();
     void planActivering();
+    void reken(const std::function<std::vector<Melding>(const RekenOpties&)>& berekening, bool stil);
     void maakMenus();
     void maakStatusbalk();
     void schrijfTitel();
@@ -142,8 +148,9 @@ private:
     void verschuifKnopen(int dx, int dy, bool alleenGeselecteerd);
     void zetVinkjes();
     void maakKnoop(int X, int Y);
-    void plaatsSteunpunt(int X, int Y, bool scharnier);
+    void plaatsSteunpunt(int X, int Y);
     void staafKlik(int knoop);
+    EditHooks hooks();
 
     UserDialogs& ui_;
     Model m_;
@@ -155,6 +162,7 @@ private:
     QString programDataDir_;
     bool eersteactivering_ = true;
     bool activeringGepland_ = false;
+    bool rekent_ = false;
 
     int drukpuntx_ = 0, drukpunty_ = 0;
     bool kaderactief_ = false;
@@ -163,6 +171,7 @@ private:
 
     // Windows in their order of creation.
     std::unique_ptr<Tstaaftabeldlg> staaftabeldlg_;
+    std::unique_ptr<Tsplitsdlg> splitsdlg_;
     std::unique_ptr<TLastdlg> lastdlg_;
     std::unique_ptr<Tknoopdlg> knoopdlg_;
     std::unique_ptr<Ttiteldlg> titeldlg_;

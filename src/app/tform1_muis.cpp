@@ -2,6 +2,7 @@
 // selection rectangle, panning, moving the selection, and the key table.
 #include "app/paintbox.h"
 #include "app/tform1.h"
+#include "edit/editing.h"
 #include "model/fixedformat.h"
 #include "view/transform.h"
 
@@ -68,13 +69,10 @@ void TForm1::maakKnoop(int X, int Y)
     herteken();
 }
 
-void TForm1::plaatsSteunpunt(int X, int Y, bool scharnier)
+void TForm1::plaatsSteunpunt(int X, int Y)
 {
-    const int n = aangewezenknoop(X, Y);
-    if (n == 0)
+    if (!steunpuntklik(m_, e_, aangewezenknoop(X, Y)))
         return;
-    (scharnier ? m_.scharnierknoop : m_.rolknoop) = n;
-    e_.prompt.clear();
     // The forces on the drawing must belong to the supports it shows.
     uitrekenen();
     herteken();
@@ -95,10 +93,8 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers mods, Qt:
     }
     if (e_.prompt == kPromptStaaf) {
         staafKlik(aangewezenknoop(X, Y));
-    } else if (e_.prompt == kPromptScharnier) {
-        plaatsSteunpunt(X, Y, true);
-    } else if (e_.prompt == kPromptRol) {
-        plaatsSteunpunt(X, Y, false);
+    } else if (e_.prompt == kPromptScharnier || e_.prompt == kPromptRol) {
+        plaatsSteunpunt(X, Y);
     }
     syncLabels();
 }

@@ -4,6 +4,8 @@
 #include "app/paintbox.h"
 #include "app/ritterdlg.h"
 #include "app/tform1.h"
+#include "edit/editcommands.h"
+#include "edit/splitsdlg.h"
 #include "tables/lastcalc.h"
 #include "tables/lastdlg.h"
 #include "tables/tabeldlgs.h"
@@ -11,6 +13,7 @@
 #include "view/toggles.h"
 
 #include <QAction>
+#include <QSpinBox>
 #include <QLabel>
 
 namespace zd {
@@ -73,7 +76,17 @@ void TForm1::Schaal1Click()
     schrijfSchaal();
     herteken();
 }
-void TForm1::Ritter1Click() {}
+void TForm1::Ritter1Click()
+{
+    ritterdlg_->begin(m_.aantalstaven);
+    if (ui_.exec(*ritterdlg_) != QDialog::Accepted)
+        return;
+    const int s1 = ritterdlg_->staaf1spin->value();
+    const int s2 = ritterdlg_->staaf2spin->value();
+    const int s3 = ritterdlg_->staaf3spin->value();
+    reken([&](const RekenOpties& o) { return ritterstap(m_, s1, s2, s3, o); }, false);
+    herteken();
+}
 void TForm1::Help1Click() {}
 namespace {
 // Modeless: shown, raised and filled anew.
@@ -102,12 +115,64 @@ void TForm1::LasttabelClick()
 {
     toon(*lasttabeldlg_);
 }
-void TForm1::Selectieverwijderen() {}
-void TForm1::staafcreatie1Click() {}
-void TForm1::Verwijderen1Click() {}
-void TForm1::Splitsen1Click() {}
-void TForm1::Scharnierpunt1Click() {}
-void TForm1::Roloplegging1Click() {}
+EditHooks TForm1::hooks()
+{
+    EditHooks h;
+    h.backup = [this] { backup(); };
+    h.uitrekenen = [this] { uitrekenen(); };
+    h.repaint = [this] { herteken(); };
+    h.staafnummersAan = [this] {
+        if (!v_.toonstaafnummers)
+            staafnummers1Click();
+    };
+    h.krachtenAan = [this] {
+        if (!v_.toonkrachten)
+            Krachten1Click();
+    };
+    h.verbergPanel5 = [this] { Panel5->hide(); };
+    return h;
+}
+
+void TForm1::Selectieverwijderen()
+{
+    zd::Selectieverwijderen(m_, e_, ui_, hooks());
+    herteken();
+}
+
+void TForm1::staafcreatie1Click()
+{
+    staafcreatie(e_);
+    herteken();
+}
+
+void TForm1::staafKlik(int knoop)
+{
+    staafklikCommand(m_, e_, v_, ui_, knoop, hooks());
+}
+
+void TForm1::Verwijderen1Click()
+{
+    zd::Verwijderen1Click(m_, v_, ui_, hooks());
+    herteken();
+}
+
+void TForm1::Splitsen1Click()
+{
+    zd::Splitsen1Click(m_, ui_, *splitsdlg_, hooks());
+    herteken();
+}
+
+void TForm1::Scharnierpunt1Click()
+{
+    zd::Scharnierpunt1Click(e_, hooks());
+    herteken();
+}
+
+void TForm1::Roloplegging1Click()
+{
+    zd::Roloplegging1Click(m_, e_, ui_, hooks());
+    herteken();
+}
 void TForm1::PuntlastenClick()
 {
     const std::string weigering = puntlastweigering(m_);
@@ -122,6 +187,5 @@ void TForm1::Uitlijnen1Click() {}
 void TForm1::Draaien1Click() {}
 void TForm1::SpiegelenHorizontaleas1Click() {}
 void TForm1::SpiegelenVerticaleas1Click() {}
-void TForm1::staafKlik(int) {}
 
 } // namespace zd

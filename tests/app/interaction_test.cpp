@@ -3,6 +3,7 @@
 #include "model/trussfile.h"
 #include "support/scripteddialogs.h"
 #include "view/transform.h"
+#include "window_fixture.h"
 
 #include <QDir>
 #include <QLabel>
@@ -16,46 +17,21 @@ using zd::test::ScriptedDialogs;
 
 namespace {
 
-// A main window with a drawing of known size and no example truss.
-class Drawing : public ::testing::Test {
+class Drawing : public zd::test::WindowTest {
 protected:
     void SetUp() override
     {
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        form = std::make_unique<TForm1>(ui);
-        form->setProgramDataDir(dir.path());
-        form->setWindowState(Qt::WindowNoState);
-        form->PaintBox1->setFixedSize(800, 500);
-        form->show();
-        form->FormActivate();
+        WindowTest::SetUp();
+        start();
         ui.asked.clear();
-        ASSERT_EQ(form->view().tekenhoogte, 499);
+        ASSERT_EQ(v().tekenhoogte, 499);
     }
-    void TearDown() override
-    {
-        form.reset();
-        QDir::setCurrent(oldCwd);
-    }
-    Model& m() { return form->model(); }
-    ViewState& v() { return form->view(); }
     void altKlik(int X, int Y) { form->PaintBox1MouseDown(Qt::LeftButton, Qt::AltModifier, Qt::LeftButton, X, Y); }
-    void sleep(Qt::MouseButton b, Qt::KeyboardModifiers mods, QPoint van, QPoint naar)
-    {
-        form->PaintBox1MouseDown(b, mods, b, van.x(), van.y());
-        form->PaintBox1MouseMove(mods, b, naar.x(), naar.y());
-        form->PaintBox1MouseUp(b, mods, Qt::NoButton, naar.x(), naar.y());
-    }
     void knoop(int i, double x, double y)
     {
         m().knoop[i] = {x, y};
         m().aantalknopen = std::max(m().aantalknopen, i);
     }
-
-    QTemporaryDir dir;
-    QString oldCwd;
-    ScriptedDialogs ui;
-    std::unique_ptr<TForm1> form;
 };
 
 } // namespace

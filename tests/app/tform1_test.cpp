@@ -1,6 +1,8 @@
 #include "app/tform1.h"
 #include "model/trussfile.h"
 #include "support/scripteddialogs.h"
+#include "support/truss.h"
+#include "window_fixture.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,19 +21,7 @@ namespace {
 
 Model vierkant()
 {
-    Model m;
-    initieren(m);
-    m.knoop[1] = {100, 100};
-    m.knoop[2] = {300, 100};
-    m.knoop[3] = {300, 300};
-    m.knoop[4] = {100, 300};
-    m.aantalknopen = 4;
-    m.staaf[1] = {1, 2};
-    m.staaf[2] = {2, 3};
-    m.staaf[3] = {3, 4};
-    m.staaf[4] = {1, 4};
-    m.staaf[5] = {1, 3};
-    m.aantalstaven = 5;
+    Model m = zd::test::truss({{100, 100}, {300, 100}, {300, 300}, {100, 300}}, {{1, 2}, {2, 3}, {3, 4}, {1, 4}, {1, 3}});
     m.last[3].h = 10;
     m.scharnierknoop = 1;
     m.rolknoop = 2;
@@ -39,34 +29,9 @@ Model vierkant()
     return m;
 }
 
-// Each test runs in an empty working directory of its own.
-class MainWindow : public ::testing::Test {
+class MainWindow : public zd::test::WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-    }
-    void TearDown() override
-    {
-        form.reset();
-        QDir::setCurrent(oldCwd);
-    }
-    TForm1& start()
-    {
-        form = std::make_unique<TForm1>(ui);
-        form->setProgramDataDir(dir.path() + "/geen-data");
-        form->resize(800, 600);
-        form->FormActivate();
-        return *form;
-    }
     void schrijf(const char* naam, const Model& m) { ASSERT_FALSE(schrijffile(dir.filePath(naam).toStdString(), m)); }
-
-    QTemporaryDir dir;
-    QString oldCwd;
-    ScriptedDialogs ui;
-    std::unique_ptr<TForm1> form;
 };
 
 const QString kTitel = QStringLiteral("**** ZAVADIDAR ****      ");
@@ -108,11 +73,9 @@ TEST_F(MainWindow, MissingExampleGivesOneErrorAndAnEmptyTruss)
 
 TEST_F(MainWindow, ExampleIsFoundInTheProgramsDataFolder)
 {
-    QDir().mkpath(dir.filePath("prog"));
-    ASSERT_FALSE(schrijffile(dir.filePath("prog/voorbeeld.trm").toStdString(), vierkant()));
-    form = std::make_unique<TForm1>(ui);
-    form->setProgramDataDir(dir.filePath("prog"));
-    form->FormActivate();
+    QDir().mkpath(dir.filePath("programma"));
+    ASSERT_FALSE(schrijffile(dir.filePath("programma/voorbeeld.trm").toStdString(), vierkant()));
+    start();
     EXPECT_TRUE(ui.of(Asked::Error).empty());
     EXPECT_EQ(form->model().aantalknopen, 4);
     EXPECT_EQ(form->bestandsnaam(), "voorbeeld.trm");

@@ -29,9 +29,14 @@ std::optional<QString> ScriptedDialogs::saveFileName(const QString& filter, cons
 int ScriptedDialogs::exec(QDialog& dialog)
 {
     asked.push_back({Asked::Dialog, dialog.windowTitle()});
+    // Shown as a real exec would show it, so that its show and activation
+    // handlers run before the script fills it in.
+    dialog.show();
+    int result = QDialog::Rejected;
     if (auto f = next<DialogScript>())
-        return (*f)(dialog);
-    return QDialog::Rejected;
+        result = (*f)(dialog);
+    dialog.hide();
+    return result;
 }
 
 std::vector<Asked> ScriptedDialogs::of(Asked::Kind kind) const

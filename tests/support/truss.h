@@ -1,0 +1,26 @@
+#pragma once
+// Small trusses for tests, written as lists of nodes and bars.
+#include "model/model.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace zd::test {
+
+inline Model truss(std::initializer_list<std::pair<double, double>> knopen,
+                   std::initializer_list<std::pair<int, int>> staven = {})
+{
+    Model m;
+    initieren(m);
+    int i = 0;
+    for (auto [x, y] : knopen)
+        m.knoop[++i] = {x, y};
+    m.aantalknopen = i;
+    int s = 0;
+    for (auto [b, e] : staven)
+        m.staaf[++s] = {static_cast<std::uint16_t>(b), static_cast<std::uint16_t>(e)};
+    m.aantalstaven = s;
+    return m;
+}
+
+} // namespace zd::test
