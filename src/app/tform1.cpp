@@ -57,6 +57,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
     layout->setSpacing(0);
     PaintBox1 = new PaintBox(central);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setToolTipDuration(10000);
     PaintBox1->installEventFilter(this);
     PaintBox1->render = [this](QPainter& p) { PaintBox1Paint(p, m_, v_, decimaalteken()); };
     layout->addWidget(PaintBox1, 1);
@@ -207,7 +208,7 @@ void TForm1::maakMenus()
 
     QMenu* extra = bar->addMenu(QStringLiteral("E&xtra"));
     add(extra, QStringLiteral("Plaatje"), "plaatje1", nullptr);
-    add(extra, QStringLiteral("&Clipboard"), "clipboard1", nullptr);
+    add(extra, QStringLiteral("&Clipboard"), "clipboard1", &TForm1::clipboard1Click);
 
     QAction* help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));

@@ -124,6 +124,7 @@ public slots:
     void Draaien1Click();
     void SpiegelenHorizontaleas1Click();
     void SpiegelenVerticaleas1Click();
+    void clipboard1Click();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -146,6 +147,9 @@ private:
     void centreren(bool alleenGeselecteerd);
     void zoom(bool in);
     void verschuifKnopen(int dx, int dy, bool alleenGeselecteerd);
+    // False (after saying so) when a move would take a coordinate beyond
+    // what the model can hold.
+    bool verschuifbaar(double dx, double dy, bool alleenGeselecteerd);
     void zetVinkjes();
     void maakKnoop(int X, int Y);
     void plaatsSteunpunt(int X, int Y);

@@ -131,10 +131,12 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
     } else if (is(mods, buttons, Qt::ControlModifier, Qt::NoButton)) {
         const double dx = (X - drukpuntx_) / v_.vergroting;
         const double dy = (Y - drukpunty_) / v_.vergroting;
-        for (int i = 1; i <= m_.aantalknopen; ++i) {
-            if (m_.geselecteerd[i]) {
-                m_.knoop[i].x += dx;
-                m_.knoop[i].y -= dy;
+        if (verschuifbaar(dx, -dy, true)) {
+            for (int i = 1; i <= m_.aantalknopen; ++i) {
+                if (m_.geselecteerd[i]) {
+                    m_.knoop[i].x += dx;
+                    m_.knoop[i].y -= dy;
+                }
             }
         }
         if (X != drukpuntx_ || Y != drukpunty_)
@@ -208,8 +210,24 @@ void TForm1::zoom(bool in)
     herteken();
 }
 
+bool TForm1::verschuifbaar(double dx, double dy, bool alleenGeselecteerd)
+{
+    for (int i = 1; i <= m_.aantalknopen; ++i) {
+        if ((!alleenGeselecteerd || m_.geselecteerd[i]) &&
+            (!fitsReal6(m_.knoop[i].x + dx) || !fitsReal6(m_.knoop[i].y + dy))) {
+            ui_.warning(QStringLiteral("De knooppunten kunnen niet zo ver worden verplaatst:\nde coördinaten worden te groot."));
+            return false;
+        }
+    }
+    return true;
+}
+
 void TForm1::verschuifKnopen(int dx, int dy, bool alleenGeselecteerd)
 {
+    if (!verschuifbaar(dx, dy, alleenGeselecteerd)) {
+        herteken();
+        return;
+    }
     for (int i = 1; i <= m_.aantalknopen; ++i) {
         if (!alleenGeselecteerd || m_.geselecteerd[i]) {
             m_.knoop[i].x += dx;

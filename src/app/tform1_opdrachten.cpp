@@ -182,6 +182,15 @@ void TForm1::PuntlastenClick()
     }
     ui_.exec(*lastdlg_);
 }
+void TForm1::clipboard1Click()
+{
+    // The clipboard viewer itself is not part of the program yet.
+    ui_.information(QString::fromUtf8(
+        "Hierna wordt de inhoud van het clipboard getoond.\n\nHet clipboard wordt gevuld met de scherminhoud\nna "
+        "indrukken van de PrintScreen toets.\n\nZo kunnen twee na elkaar getoonde afbeeldingen \neenvoudig met "
+        "elkaar worden vergeleken. \n"));
+}
+
 void TForm1::Afstanden1Click() {}
 void TForm1::Uitlijnen1Click() {}
 void TForm1::Draaien1Click() {}
