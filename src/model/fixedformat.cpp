@@ -66,11 +66,15 @@ std::string fixedFormat(double value, int precision, int decimals, char sep)
             // Integer part too long: one digit, separator, the rest without trailing zeros.
             while (d.size() > 1 && d.back() == '0')
                 d.pop_back();
-            std::string s = d.substr(0, 1);
-            if (d.size() > 1)
-                s += sep + d.substr(1);
-            s += "E" + std::to_string(e);
-            return (negative ? "-" : "") + s;
+            std::string s = negative ? "-" : "";
+            s += d[0];
+            if (d.size() > 1) {
+                s += sep;
+                s.append(d, 1);
+            }
+            s += 'E';
+            s += std::to_string(e);
+            return s;
         }
         // Keep no more than `decimals` places after the point.
         const int keep = std::min(precision, e + 1 + decimals);
