@@ -88,12 +88,12 @@ std::string fixedFormat(double value, int precision, int decimals, char sep)
             (pos >= 0 ? intPart : fracPart) += c;
         }
         if (d.empty())
-            intPart = "0";
+            intPart.assign(1, '0');
         out = intPart;
         if (decimals > 0)
             out += sep + fracPart;
     } else {
-        out = "0";
+        out.assign(1, '0');
         if (decimals > 0)
             out += sep + std::string(static_cast<std::size_t>(decimals), '0');
     }
