@@ -160,7 +160,11 @@ std::vector<Melding> ritterstap(Model& m, int s1, int s2, int s3, const RekenOpt
     const double d = afstandtotstaaf(m, k, s1);
     const Knoop a = m.knoop[m.staaf[s1].begin], b = m.knoop[m.staaf[s1].eind];
     const double reikwijdte = std::max(std::hypot(a.x - xk, a.y - yk), std::hypot(b.x - xk, b.y - yk));
-    if (!(d > kDoorK * reikwijdte))
+    // The stored foot of the perpendicular on a vertical line is off by up to
+    // 1e8 times its rounding, so d alone can miss a line through k.
+    const double loodrecht =
+        std::fabs((b.x - a.x) * (yk - a.y) - (b.y - a.y) * (xk - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+    if (!(d > kDoorK * reikwijdte) || !(loodrecht > kDoorK * reikwijdte))
         return {waarschuwing(kTekstRitterAndere)};
 
     double kracht = 0;

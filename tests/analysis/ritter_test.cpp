@@ -186,36 +186,41 @@ TEST(Ritter, RefusalsInOrderLeaveTheModelUnchanged)
 TEST(Ritter, DegenerateBarsAreRefused)
 {
     // A zero-length bar between two nodes on one spot, and a vertical bar
-    // whose line runs through k (at an end of it, or beyond it).
-    Model m;
-    voegKnoopToe(m, 100, 100);
-    voegKnoopToe(m, 300, 100);
-    voegKnoopToe(m, 300, 300);
-    voegKnoopToe(m, 300, 300);
-    voegKnoopToe(m, 500, 200);
-    voegKnoopToe(m, 300, 500);
-    const int nul = voegStaafToe(m, 3, 4);
-    const int a = voegStaafToe(m, 1, 5);
-    const int b = voegStaafToe(m, 2, 5);
-    const int verticaal = voegStaafToe(m, 2, 3);
-    voegStaafToe(m, 1, 2);
-    voegStaafToe(m, 1, 3);
-    voegStaafToe(m, 4, 5);
-    const int boven1 = voegStaafToe(m, 6, 5);
-    const int boven2 = voegStaafToe(m, 6, 1);
-    steunen(m, 1, 5);
-    m.last[3] = Last{0, 1000};
-    reactiekrachten(m);
-    Model voor = m;
-    EXPECT_EQ(ritterstap(m, nul, a, b), std::vector{waarschuwing("Kies andere gegevens voor de Ritter doorsnede.\n")});
-    verwachtOngewijzigd(voor, m);
-    // Bars 2-5 and 1-2 meet in node 2, the bottom of the vertical bar 2-3.
-    EXPECT_EQ(ritterstap(m, verticaal, b, 5), std::vector{waarschuwing("Kies andere gegevens voor de Ritter doorsnede.\n")});
-    verwachtOngewijzigd(voor, m);
-    // Bars 6-5 and 6-1 meet in node 6, straight above bar 2-3.
-    EXPECT_EQ(ritterstap(m, verticaal, boven1, boven2),
-              std::vector{waarschuwing("Kies andere gegevens voor de Ritter doorsnede.\n")});
-    verwachtOngewijzigd(voor, m);
+    // whose line runs through k (at an end of it, or beyond it). Without the
+    // load the moment about k is 0, which must not turn into a force of 0.
+    for (double last : {1000.0, 0.0}) {
+        SCOPED_TRACE(last);
+        Model m;
+        voegKnoopToe(m, 100, 100);
+        voegKnoopToe(m, 300, 100);
+        voegKnoopToe(m, 300, 300);
+        voegKnoopToe(m, 300, 300);
+        voegKnoopToe(m, 500, 200);
+        voegKnoopToe(m, 300, 500);
+        const int nul = voegStaafToe(m, 3, 4);
+        const int a = voegStaafToe(m, 1, 5);
+        const int b = voegStaafToe(m, 2, 5);
+        const int verticaal = voegStaafToe(m, 2, 3);
+        voegStaafToe(m, 1, 2);
+        voegStaafToe(m, 1, 3);
+        voegStaafToe(m, 4, 5);
+        const int boven1 = voegStaafToe(m, 6, 5);
+        const int boven2 = voegStaafToe(m, 6, 1);
+        steunen(m, 1, 5);
+        m.last[3] = Last{0, last};
+        reactiekrachten(m);
+        Model voor = m;
+        EXPECT_EQ(ritterstap(m, nul, a, b), std::vector{waarschuwing("Kies andere gegevens voor de Ritter doorsnede.\n")});
+        verwachtOngewijzigd(voor, m);
+        // Bars 2-5 and 1-2 meet in node 2, the bottom of the vertical bar 2-3.
+        EXPECT_EQ(ritterstap(m, verticaal, b, 5),
+                  std::vector{waarschuwing("Kies andere gegevens voor de Ritter doorsnede.\n")});
+        verwachtOngewijzigd(voor, m);
+        // Bars 6-5 and 6-1 meet in node 6, straight above bar 2-3.
+        EXPECT_EQ(ritterstap(m, verticaal, boven1, boven2),
+                  std::vector{waarschuwing("Kies andere gegevens voor de Ritter doorsnede.\n")});
+        verwachtOngewijzigd(voor, m);
+    }
 }
 
 TEST(Afstandtotstaaf, AnyDirectionEitherEnd)
