@@ -91,7 +91,9 @@ QString Tekenblad::getal(double value) const
 
 void Tekenblad::pen(const QColor& c)
 {
-    p.setPen(QPen(c, 1, Qt::SolidLine, Qt::FlatCap));
+    // A flat cap drops the end pixel with the larger coordinate, which leaves
+    // a gap in a closed outline and shortens some arrow tails.
+    p.setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap));
 }
 
 void Tekenblad::lijn(Punt64 a, Punt64 b)

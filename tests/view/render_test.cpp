@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace zd {
@@ -223,6 +224,36 @@ TEST_F(Render, HingeSymbolAndLabel)
     EXPECT_EQ(at(195, 110), kleur::zwart);   // left side: (X - 10, Y + 20) to (X, Y)
     EXPECT_GT(count(QRect(150, 132, 100, 12), kleur::zwart), 0);
     EXPECT_EQ(count(QRect(150, 122, 100, 8), kleur::zwart), 0);
+}
+
+TEST_F(Render, LinesReachBothOfTheirEnds)
+{
+    // Triangle corners, the ground line's ends and every shaft's tail.
+    struct Case {
+        const char* what;
+        int X, Y;
+    };
+    const int n = node(200, 100);
+    m.scharnierknoop = n;
+    paint();
+    for (const Case c : {Case{"hinge corner A", 190, 120}, Case{"hinge corner B", 210, 120}})
+        EXPECT_EQ(at(c.X, c.Y), kleur::zwart) << c.what;
+
+    m.scharnierknoop = 0;
+    m.rolknoop = n;
+    paint();
+    for (const Case c : {Case{"ground line left", 184, 130}, Case{"ground line right", 216, 130}})
+        EXPECT_EQ(at(c.X, c.Y), kleur::zwart) << c.what;
+
+    m.rolknoop = 0;
+    for (const auto& [h, vv, c] : {std::tuple{500.0, 0.0, Case{"tail h > 0", 140, 100}},
+                                   std::tuple{-500.0, 0.0, Case{"tail h < 0", 260, 100}},
+                                   std::tuple{0.0, 500.0, Case{"tail v > 0", 200, 40}},
+                                   std::tuple{0.0, -500.0, Case{"tail v < 0", 200, 160}}}) {
+        m.last[n] = {h, vv};
+        paint();
+        EXPECT_EQ(at(c.X, c.Y), kleur::zwart) << c.what;
+    }
 }
 
 TEST_F(Render, LoadArrowsForBothSignsAndTheResultant)
