@@ -90,7 +90,10 @@ Verschuiving centreren(const Model& m, const ViewState& v, int W, int H, bool al
 {
     // Bounds in doubles: they hold every whole pixel value exactly far beyond
     // 32 bits, so an extreme zoom cannot overflow here.
+    // The start values only stand when no node counts; the first node that
+    // does sets the bounds, so nodes beyond 100000 pixels are centred too.
     double minX = 100000, maxX = -100000, minY = 100000, maxY = -100000;
+    bool leeg = true;
     for (int i = 1; i <= m.aantalknopen; ++i) {
         if (alleenGeselecteerd && !m.geselecteerd[i])
             continue;
@@ -98,10 +101,11 @@ Verschuiving centreren(const Model& m, const ViewState& v, int W, int H, bool al
         const double py = v.tekenhoogte - std::nearbyint(v.vergroting * m.knoop[i].y);
         if (!std::isfinite(px) || !std::isfinite(py))
             continue;
-        if (px < minX) minX = px;
-        if (px > maxX) maxX = px;
-        if (py < minY) minY = py;
-        if (py > maxY) maxY = py;
+        if (leeg || px < minX) minX = px;
+        if (leeg || px > maxX) maxX = px;
+        if (leeg || py < minY) minY = py;
+        if (leeg || py > maxY) maxY = py;
+        leeg = false;
     }
     auto half = [](double s) {
         const double t = std::trunc(s / 2);   // div: toward zero

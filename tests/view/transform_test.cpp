@@ -142,7 +142,8 @@ TEST(Transform, CentringPutsTheBoxInTheMiddle)
 
 TEST(Transform, SingleNodeLandsInTheMiddleWhateverItsPlace)
 {
-    for (const double x : {1.0, 7.5, 12345.0, -800.25}) {
+    // Also far beyond 100000 pixels, where a fixed start of the bounds would win.
+    for (const double x : {1.0, 7.5, 12345.0, -800.25, 250000.0, -1.0e6}) {
         for (const double zoom : {1.0, 1.1, 0.37}) {
             Model m;
             addNode(m, x, -x / 3);
