@@ -66,10 +66,25 @@ void TabelGrid::mouseReleaseEvent(QMouseEvent* e)
 
 void TabelGrid::keyPressEvent(QKeyEvent* e)
 {
-    const QModelIndex before = currentIndex();
+    // The current cell lives in the data cells only, starting at the first
+    // one, so keys that would move it onto the titles move nothing.
+    if (rowCount() <= vasteRijen || columnCount() <= vasteKolommen) {
+        QTableWidget::keyPressEvent(e);
+        return;
+    }
+    if (!isDataCel(currentRow(), currentColumn()))
+        setCurrentCell(vasteRijen, vasteKolommen, QItemSelectionModel::NoUpdate);
+    const int rij = currentRow();
+    const int kolom = currentColumn();
     QTableWidget::keyPressEvent(e);
     const QModelIndex now = currentIndex();
-    if (now.isValid() && now != before)
+    if (!now.isValid())
+        return;
+    const int nieuweRij = std::max(now.row(), vasteRijen);
+    const int nieuweKolom = std::max(now.column(), vasteKolommen);
+    if (nieuweRij != now.row() || nieuweKolom != now.column())
+        setCurrentCell(nieuweRij, nieuweKolom);
+    if (nieuweRij != rij || nieuweKolom != kolom)
         emit dataCelGeklikt();
 }
 

@@ -203,5 +203,38 @@ TEST(TabelVensters, NodeTableTitleRowIsAnOrdinaryCellAndArrowsClose)
     EXPECT_FALSE(lasten.isVisible());
 }
 
+// Like a grid whose current cell never enters the title row or the number
+// column: arrows that would leave the data cells move nothing and keep the
+// window open; the first arrow press starts from the first data cell.
+TEST(TabelVensters, ArrowsStayInTheDataCells)
+{
+    Model m;
+    addNode(m, 10, 10);
+    addNode(m, 20, 10);
+    addNode(m, 30, 10);
+    struct Geval {
+        int rij, kolom;   // current cell before the key, -1 for none
+        Qt::Key toets;
+        bool sluit;
+    } gevallen[] = {
+        {1, 1, Qt::Key_Up, false},   {1, 1, Qt::Key_Left, false}, {1, 1, Qt::Key_Home, false},
+        {-1, -1, Qt::Key_Up, false}, {-1, -1, Qt::Key_Down, true}, {3, 2, Qt::Key_PageUp, true},
+        {2, 1, Qt::Key_Right, true},
+    };
+    for (const Geval& g : gevallen) {
+        Tlasttabeldlg lasten(m);
+        lasten.show();
+        if (g.rij >= 0)
+            lasten.StringGrid1->setCurrentCell(g.rij, g.kolom);
+        QTest::keyClick(lasten.StringGrid1, g.toets);
+        EXPECT_EQ(lasten.isVisible(), !g.sluit) << g.rij << "," << g.kolom << " key " << g.toets;
+        const QModelIndex c = lasten.StringGrid1->currentIndex();
+        if (c.isValid()) {
+            EXPECT_GE(c.row(), 1) << g.toets;
+            EXPECT_GE(c.column(), 1) << g.toets;
+        }
+    }
+}
+
 } // namespace
 } // namespace zd
