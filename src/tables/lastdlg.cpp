@@ -76,6 +76,9 @@ void Thulpdlg::SpinEdit1Change()
 
 void Thulpdlg::okbtnClick()
 {
+    // The truss may have changed since the number was refused.
+    if (geenStaaf_ != 0)
+        SpinEdit1Change();
     if (geenStaaf_ != 0) {
         ui_.warning(QString::fromStdString(geenstaafmelding(geenStaaf_)));
         return;

@@ -199,6 +199,33 @@ TEST_F(Puntlast, DirectionDialogRefusesANumberWithoutABar)
     EXPECT_DOUBLE_EQ(Thulpdlg::hulphoek, 45.0);   // from bar 2, not from slot 50
 }
 
+TEST_F(Puntlast, DirectionDialogJudgesTheNumberAgainstTheTrussOfNow)
+{
+    d.show();
+    d.CheckBox1->setChecked(true);
+    // Bar 3 does not exist yet: refused, then cancelled.
+    ui.onDialog([](QDialog& dlg) {
+        auto& h = static_cast<Thulpdlg&>(dlg);
+        h.SpinEdit1->setValue(3);
+        h.okbtn->click();
+        h.cancelbtn->click();
+        return dlg.result();
+    });
+    QTest::mouseClick(d.hulpbtn, Qt::LeftButton);
+    ASSERT_EQ(ui.of(Asked::Warning).size(), 1u);
+
+    // Once bar 3 exists, Ok on the number still shown takes that bar.
+    m.aantalstaven = 3;
+    m.staaf[3] = {2, 3};   // (200, 200) to (300, 100): -45 degrees
+    ui.onDialog([](QDialog& dlg) {
+        static_cast<Thulpdlg&>(dlg).okbtn->click();
+        return dlg.result();
+    });
+    QTest::mouseClick(d.hulpbtn, Qt::LeftButton);
+    EXPECT_EQ(ui.of(Asked::Warning).size(), 1u);
+    EXPECT_EQ(d.hoekspin->value(), -135);
+}
+
 TEST_F(Puntlast, TextThatIsNoNumberIsRefusedAndNothingStored)
 {
     d.show();
