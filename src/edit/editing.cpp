@@ -149,9 +149,11 @@ std::string splits(Model& m, int a, int b)
     // Check the room before anything changes: b - 1 new nodes (the first in
     // the lowest free slot, the others after the end of the range) and b bars
     // (the split bar's own slot becomes free again).
+    // A node on the y axis reads as a free slot; one that carries a bar
+    // (such as an end of this bar) must not be taken over.
     std::optional<int> eersteKnoop;
     for (int i = 1; i < kSlots && !eersteKnoop; ++i)
-        if (m.knoop[i].x == 0.0)
+        if (m.knoop[i].x == 0.0 && !staafexists(m, i))
             eersteKnoop = i;
     int vrijeStaven = a < kSlots ? 1 : 0;
     for (int i = 1; i < kSlots; ++i)
@@ -169,7 +171,8 @@ std::string splits(Model& m, int a, int b)
     const double d = L / b;
     wisstaaf(m, a);
 
-    const int m1 = *volgendeknoop(m);
+    const int m1 = *eersteKnoop;
+    m.aantalknopen = std::max(m.aantalknopen, m1);
     m.knoop[m1] = {x1 + d * cosinus, y1 + d * sinus};
     zetStaaf(m, *volgendestaaf(m), s, m1);
     int vorige = m1;

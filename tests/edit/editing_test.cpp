@@ -304,6 +304,21 @@ TEST_F(Splitsen, SlantedBarInMiddleSlotWithNodeGap)
     EXPECT_EQ(m.aantalstaven, 5);
 }
 
+TEST_F(Splitsen, NodeOnTheYAxisKeepsItsSlot)
+{
+    // x = 0 reads as a free slot, but this node still carries the bar.
+    m.knoop[1] = {0, 100};
+    m.knoop[2] = {300, 100};
+    ASSERT_EQ(splits(m, 1, 3), "");
+    EXPECT_EQ(m.knoop[1], (Knoop{0, 100}));
+    EXPECT_EQ(m.knoop[3], (Knoop{100, 100}));
+    EXPECT_EQ(m.knoop[4], (Knoop{200, 100}));
+    EXPECT_EQ(m.aantalknopen, 4);
+    EXPECT_EQ(m.staaf[1], bar(1, 3));
+    EXPECT_EQ(m.staaf[2], bar(3, 4));
+    EXPECT_EQ(m.staaf[3], bar(4, 2));
+}
+
 TEST_F(Splitsen, RefusalsChangeNothing)
 {
     addNode(m, 100, 300);
