@@ -472,11 +472,14 @@ void TForm1::Nieuw1Click()
 void TForm1::Open1Click()
 {
     QString naam = bestandsnaam_;
+    // Cancel reloads the current file from where it was found (the example
+    // may come from the program's data folder).
+    QString pad = dataBestand(bestandsnaam_);
     if (auto gekozen = ui_.openFileName(kFilter, bestandsnaam_))
-        naam = *gekozen;
+        naam = pad = *gekozen;
     // Read into a fresh model; the current truss stays when the file is bad.
     Model gelezen;
-    if (auto err = leesfile(naam.toStdString(), gelezen)) {
+    if (auto err = leesfile(pad.toStdString(), gelezen)) {
         ui_.error(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.\n%2")
                       .arg(naam, QString::fromStdString(*err)));
         return;

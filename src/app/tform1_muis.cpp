@@ -55,9 +55,12 @@ void TForm1::maakKnoop(int X, int Y)
         ui_.warning(QStringLiteral("Op deze plaats kan geen knooppunt worden gemaakt:\nde coördinaten zijn te groot."));
         return;
     }
+    const Snapshot vorige = backup_;
     backup();
     const auto slot = volgendeknoop(m_);
     if (!slot) {
+        // Nothing changed, so Undo keeps undoing the previous command.
+        backup_ = vorige;
         ui_.warning(QStringLiteral("Er kunnen geen knooppunten meer bij:\nhet trelmon heeft al het grootste aantal knooppunten."));
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/paintbox.h"
 #include "app/tform1.h"
+#include "edit/editstate.h"
 #include "model/trussfile.h"
 #include "support/scripteddialogs.h"
 #include "view/transform.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,9 +74,15 @@ TEST_F(Drawing, AltClickOnTheYAxisStillMakesANodeAndAFullTableIsRefused)
 
     for (int i = 1; i <= 99; ++i)
         knoop(i, 10 + i, 10);
+    form->backup();
+    m().staaf[1] = {1, 2};
+    m().aantalstaven = 1;
     altKlik(700, 50);
     EXPECT_EQ(m().aantalknopen, 99);
     EXPECT_EQ(ui.of(Asked::Warning).size(), 1u);
+    // The refused click leaves the undo snapshot alone: Undo still removes the bar.
+    form->Undo1Click();
+    EXPECT_EQ(m().aantalstaven, 0);
 }
 
 TEST_F(Drawing, RectangleSelectsOnlyFromUpperLeftToLowerRight)
@@ -198,4 +206,50 @@ TEST_F(Drawing, RealMouseEventsReachTheHandlers)
     QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::AltModifier, QPoint(200, 299));
     ASSERT_EQ(m().aantalknopen, 1);
     EXPECT_EQ(m().knoop[1], (Knoop{200, 200}));
+}
+
+TEST_F(Drawing, PointerPopupAndMiddleButton)
+{
+    form->PaintBox1MouseMove(Qt::ShiftModifier, Qt::NoButton, 10, 10);
+    EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::PointingHandCursor);
+    for (auto [mods, buttons] : {std::pair{Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::MouseButtons(Qt::LeftButton)},
+                                 std::pair{Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier),
+                                           Qt::MouseButtons(Qt::NoButton)},
+                                 std::pair{Qt::KeyboardModifiers(Qt::NoModifier), Qt::MouseButtons(Qt::NoButton)}}) {
+        form->PaintBox1MouseMove(mods, buttons, 10, 10);
+        EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // A middle-button rectangle changes no selection; a right release opens the pop-up menu.
+    knoop(1, 100, 100);
+    m().geselecteerd[1] = 1;
+    sleep(Qt::MiddleButton, Qt::NoModifier, {50, 350}, {250, 450});
+    EXPECT_EQ(m().geselecteerd[1], 1);
+    EXPECT_FALSE(form->PopupMenu1->isVisible());
+    klik(500, 100, Qt::NoModifier, Qt::RightButton);
+    EXPECT_TRUE(form->PopupMenu1->isVisible());
+    form->PopupMenu1->hide();
+}
+
+TEST_F(Drawing, AltClickInHingeModePutsTheHingeOnTheNewNode)
+{
+    knoop(1, 100, 100);
+    form->Scharnierpunt1Click();
+    // With a prompt standing no rectangle starts, and a click beside every node keeps the mode.
+    klik(5, 5);
+    EXPECT_FALSE(form->kaderactief());
+    EXPECT_EQ(form->Label1->text(), kPromptScharnier);
+    klik(600, 300, Qt::AltModifier);
+    EXPECT_EQ(m().aantalknopen, 2);
+    EXPECT_EQ(m().scharnierknoop, 2);
+    EXPECT_TRUE(form->Label1->text().isEmpty());
+}
+
+TEST_F(Drawing, EscapeAsksTheRunningCalculationToStopThenAsksToClose)
+{
+    form->FormKeyDown(Qt::Key_Escape, Qt::NoModifier);    // answered No
+    EXPECT_TRUE(m().afbreken);
+    ASSERT_EQ(ui.of(Asked::Confirm).size(), 1u);
+    EXPECT_EQ(ui.of(Asked::Confirm)[0].text, "Close application ?");
+    EXPECT_TRUE(form->isVisible());
 }

@@ -79,6 +79,13 @@ TEST_F(MainWindow, ExampleIsFoundInTheProgramsDataFolder)
     EXPECT_TRUE(ui.of(Asked::Error).empty());
     EXPECT_EQ(form->model().aantalknopen, 4);
     EXPECT_EQ(form->bestandsnaam(), "voorbeeld.trm");
+
+    // Open, then Cancel, reloads the example from where it was found.
+    form->model().knoop[1].x = 999;
+    form->Open1Click();
+    EXPECT_TRUE(ui.of(Asked::Error).empty());
+    EXPECT_EQ(form->model().knoop[1].x, 100.0);
+    EXPECT_EQ(form->bestandsnaam(), "voorbeeld.trm");
 }
 
 TEST_F(MainWindow, OpenReadsTheChosenFileAndCancelReloadsTheCurrentOne)
@@ -162,6 +169,35 @@ TEST_F(MainWindow, NewKeepsTheNameAndSaveThenWritesAnEmptyTruss)
     EXPECT_EQ(f.Panel6->text(), "1:100");
     f.OpbergenClick();
     EXPECT_EQ(QFileInfo(dir.filePath("voorbeeld.trm")).size(), 20);
+}
+
+TEST_F(MainWindow, NewResetsTheViewAndTheStatusBar)
+{
+    TForm1& f = start();
+    f.Panel5->show();
+    f.Panel3->clear();
+    f.Scharnierpunt1Click();
+    ViewState& v = f.view();
+    v.vergroting = 2.5;
+    v.verschuivingx = 30;
+    v.verschuivingy = -40;
+    v.karaktergrootte = 9;
+    v.toonstaafnummers = false;
+    v.toonkrachten = v.toonlengten = true;
+    f.model().afbreken = true;
+    f.Nieuw1Click();
+    EXPECT_TRUE(f.Panel5->isHidden());
+    EXPECT_EQ(f.Panel3->text(), "Staafnummers");
+    EXPECT_EQ(f.Panel6->text(), "1:100");
+    EXPECT_TRUE(f.Label1->text().isEmpty());
+    EXPECT_EQ(v.vergroting, 1.0);
+    EXPECT_EQ(v.verschuivingx, 0);
+    EXPECT_EQ(v.verschuivingy, 0);
+    EXPECT_EQ(v.karaktergrootte, 6);
+    EXPECT_TRUE(v.toonstaafnummers);
+    EXPECT_FALSE(v.toonlengten);
+    EXPECT_TRUE(v.toonkrachten);                               // left as it was
+    EXPECT_FALSE(f.model().afbreken);
 }
 
 TEST_F(MainWindow, UndoRestoresTheSnapshotOfNodesAndBarsOnly)
