@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include "support/truss.h"
+
 #include <gtest/gtest.h>
 
 namespace zd {
@@ -15,18 +17,8 @@ namespace {
 using test::Asked;
 using test::ScriptedDialogs;
 
-int addNode(Model& m, double x, double y)
-{
-    const int i = *volgendeknoop(m);
-    m.knoop[i] = {x, y};
-    return i;
-}
-
-void addBar(Model& m, int a, int b)
-{
-    const int s = *volgendestaaf(m);
-    m.staaf[s] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
-}
+using test::addBar;
+using test::addNode;
 
 // Forwards to the scripted dialogs and also keeps caption and default text
 // of every input box.

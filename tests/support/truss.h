@@ -23,4 +23,20 @@ inline Model truss(std::initializer_list<std::pair<double, double>> knopen,
     return m;
 }
 
+// Puts a node in the first free slot and returns its number.
+inline int addNode(Model& m, double x, double y)
+{
+    const int i = *volgendeknoop(m);
+    m.knoop[i] = {x, y};
+    return i;
+}
+
+// Puts a bar in the first free slot and returns its number.
+inline int addBar(Model& m, int a, int b)
+{
+    const int s = *volgendestaaf(m);
+    m.staaf[s] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+    return s;
+}
+
 } // namespace zd::test

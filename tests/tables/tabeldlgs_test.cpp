@@ -3,23 +3,15 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
+#include "support/truss.h"
+
 #include <gtest/gtest.h>
 
 namespace zd {
 namespace {
 
-int addNode(Model& m, double x, double y)
-{
-    const int i = *volgendeknoop(m);
-    m.knoop[i] = {x, y};
-    return i;
-}
-
-void addBar(Model& m, int a, int b)
-{
-    const int s = *volgendestaaf(m);
-    m.staaf[s] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
-}
+using test::addBar;
+using test::addNode;
 
 std::string cel(const TabelDlg& d, int row, int column)
 {

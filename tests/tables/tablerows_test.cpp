@@ -1,23 +1,14 @@
 #include "tables/tablerows.h"
 
+#include "support/truss.h"
+
 #include <gtest/gtest.h>
 
 namespace zd {
 namespace {
 
-int addNode(Model& m, double x, double y)
-{
-    const int i = *volgendeknoop(m);
-    m.knoop[i] = {x, y};
-    return i;
-}
-
-int addBar(Model& m, int a, int b)
-{
-    const int s = *volgendestaaf(m);
-    m.staaf[s] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
-    return s;
-}
+using test::addBar;
+using test::addNode;
 
 TEST(Knooptabel, ShowsMillimetresFromLowerLeft)
 {
