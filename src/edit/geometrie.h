@@ -1,0 +1,100 @@
+#pragma once
+// Geometry on the selected nodes: aligning, setting the distance or angle
+// between two nodes, rotating and mirroring. Each operation checks all of
+// its results first and then changes everything or nothing; a refusal comes
+// back as a Dutch text for a warning box (empty when the operation ran).
+#include "model/model.h"
+#include "view/viewstate.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zd {
+
+inline constexpr const char* kMeldingNietsUitlijnen = "Ik kan nog niets Uitlijnen.\nMaak svp. eerst een selectie.";
+inline constexpr const char* kMeldingTweeKnopen =
+    "Er moeten niet meer en niet minder \ndan 2 knooppunten worden geselecteerd\n"
+    "om de afstand tussen 2 knooppunten\nte kunnen bepalen.";
+inline constexpr const char* kMeldingNietsDraaien =
+    "Ik kan nog niets om een bepaald knooppunt Draaien.\nMaak svp. eerst een selectie.";
+inline constexpr const char* kMeldingNietsVerticaal =
+    "Ik kan nog niet om een Verticale as spiegelen.\nMaak svp. eerst een selectie.";
+inline constexpr const char* kMeldingNietsHorizontaal =
+    "Ik kan nog niet om een Horizontale as spiegelen .\nMaak svp. eerst een selectie.";
+
+inline constexpr const char* kMeldingTeGroot =
+    "De knooppunten kunnen niet zo ver worden verplaatst:\nde coördinaten worden te groot.";
+inline constexpr const char* kMeldingVerdelenTweeKnopen =
+    "Gelijk verdelen kan pas met 2 of meer geselecteerde knooppunten.";
+inline constexpr const char* kMeldingVerdelenVerticaal =
+    "Gelijk verdelen kan niet: alle geselecteerde knooppunten\nhebben dezelfde x-coördinaat.";
+inline constexpr const char* kMeldingSamenvallend =
+    "De twee knooppunten vallen samen:\nde richting tussen de knooppunten is onbepaald.";
+inline constexpr const char* kMeldingKnopenVol =
+    "Er kunnen geen knooppunten meer bij:\nhet trelmon heeft al het grootste aantal knooppunten.";
+inline constexpr const char* kMeldingStavenVol =
+    "De staaftabel is vol: er kan geen staaf meer worden geplaatst.";
+
+// Selected nodes in use (a free slot never counts), in increasing number.
+std::vector<int> selectie(const Model& m);
+
+// Text for a node number that names no node in use.
+std::string meldingGeenKnoop(long nummer);
+bool isKnoop(const Model& m, long nummer);
+
+enum class Uitlijning { hoogtengelijk, linksuitlijnen, opeenrechte, gelijkverdelen, zetx, zety, verschuifx, verschuify };
+
+// The align operations on the selection. waarde is the millimetre value of
+// the dialog for zetx/zety (absolute) and verschuifx/verschuify (shift); the
+// others ignore it. backup runs once, just before the first change.
+std::string hoogtengelijk(Model& m, const std::function<void()>& backup = {});
+std::string linksuitlijnen(Model& m, const std::function<void()>& backup = {});
+std::string opeenrechte(Model& m, const std::function<void()>& backup = {});
+std::string gelijkverdelen(Model& m, const std::function<void()>& backup = {});
+std::string zetx(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup = {});
+std::string zety(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup = {});
+std::string verschuifx(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup = {});
+std::string verschuify(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup = {});
+std::string uitlijning(Model& m, const ViewState& v, Uitlijning op, double waarde,
+                       const std::function<void()>& backup = {});
+
+// The align dialog's x and y of the highest-numbered selected node, in mm
+// as the dialog shows absolute positions; {0, 0} without a selection.
+struct Positie {
+    double x = 0.0;
+    double y = 0.0;
+};
+Positie laatsteselectie(const Model& m, const ViewState& v);
+
+// What the distance dialog works with, from the two selected nodes.
+struct Afstandgegevens {
+    int p1 = 0, p2 = 0;              // lowest and second selected node
+    double dxmm = 0.0, dymm = 0.0;   // P2 - P1 in mm
+    double afstand = 0.0;            // mm
+    double hoek12 = 0.0, hoek21 = 0.0;   // radians
+};
+// Refusal when not exactly two nodes are selected.
+std::string afstandgegevens(const Model& m, Afstandgegevens& g);
+
+enum class Afstandoptie { kortst, hoek, x, y };
+
+// The number the dialog shows for an option (mm, or degrees for hoek);
+// radio1 is true when P1 is the fixed node.
+double afstandwaarde(const Afstandgegevens& g, bool radio1, Afstandoptie optie);
+
+// Moves the other node so that the chosen quantity becomes v (mm or degrees).
+std::string zetafstand(Model& m, const Afstandgegevens& g, bool radio1, Afstandoptie optie, double v);
+
+// Rotates the selection about node centrum by graden whole degrees
+// (positive turns clockwise on the screen).
+std::string roteerselectie(Model& m, long centrum, long graden, const std::function<void()>& backup = {});
+
+// Mirror copies of the selection about the vertical or horizontal line
+// through node as. The selected nodes stay where they are and stay selected;
+// the copies are not selected and carry no load. Nothing happens for as = 0
+// or as beyond aantalknopen (an empty refusal).
+std::string spiegelvertas(Model& m, long as);
+std::string spiegelhoras(Model& m, long as);
+
+} // namespace zd
