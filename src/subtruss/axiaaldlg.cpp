@@ -1,0 +1,70 @@
+#include "subtruss/axiaaldlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace zd {
+
+Taxiaaldlg::Taxiaaldlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Taxiaaldlg"));
+    setWindowTitle(QStringLiteral("Invoer van de axiale last"));
+    auto* v = new QVBoxLayout(this);
+    auto* paneel = new QFrame(this);
+    paneel->setObjectName(QStringLiteral("Panel1"));
+    paneel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* regels = new QVBoxLayout(paneel);
+    int nr = 0;
+    for (const char* regel : {"Voor het berekenen van de staafkrachten in dit",
+                              "trelmondeel is nog de invoer nodig van de in de beide",
+                              "eindknooppunten werkende axiale reactiekrachten.",
+                              "Deze zijn gelijk aan de staafkracht in de vervangende",
+                              "staaf, zoals gevonden in het gewijzigde trelmon.",
+                              "Als U dit schermbeeld met de PrintScreen-toets copieerde,",
+                              "kunt U Clipboard gebruiken om deze waarde hier over te ", "nemen."}) {
+        auto* l = new QLabel(QString::fromUtf8(regel), paneel);
+        l->setObjectName(QStringLiteral("Label%1").arg(++nr));
+        regels->addWidget(l);
+    }
+    v->addWidget(paneel);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    v->addWidget(Edit1);
+
+    auto* knoppen = new QHBoxLayout;
+    okbtn = new QPushButton(QStringLiteral("&Ok"), this);
+    okbtn->setObjectName(QStringLiteral("okbtn"));
+    okbtn->setDefault(true);
+    cancelbtn = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelbtn->setObjectName(QStringLiteral("cancelbtn"));
+    knoppen->addStretch();
+    knoppen->addWidget(okbtn);
+    knoppen->addWidget(cancelbtn);
+    v->addLayout(knoppen);
+    connect(okbtn, &QPushButton::clicked, this, &Taxiaaldlg::okbtnClick);
+    connect(cancelbtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Taxiaaldlg::okbtnClick()
+{
+    axiaalkracht = 0.0;
+    const QString tekst = Edit1->text().trimmed();
+    bool ok = false;
+    double s = QLocale().toDouble(tekst, &ok);
+    if (!ok)
+        s = QLocale::c().toDouble(tekst, &ok);
+    if (ok && std::isfinite(s) && fitsReal6(s))
+        axiaalkracht = -s;
+    else
+        Edit1->setText(QStringLiteral("0"));
+    accept();
+}
+
+} // namespace zd
