@@ -6,6 +6,7 @@
 #include "model/fixedformat.h"
 #include "analysis/analysis.h"
 #include "model/trussfile.h"
+#include "edit/geometriedlgs.h"
 #include "edit/splitsdlg.h"
 #include "tables/lastdlg.h"
 #include "tables/tabeldlgs.h"
@@ -68,17 +69,20 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
 
     // Windows are created once, in a fixed order, and live for the whole run.
     staaftabeldlg_ = std::make_unique<Tstaaftabeldlg>(m_, v_.gemarkeerdestaaf, this);
+    uitlijndlg_ = std::make_unique<Tuitlijndlg>(this);
     splitsdlg_ = std::make_unique<Tsplitsdlg>(this);
     lastdlg_ = std::make_unique<TLastdlg>(m_, ui_, this);
     lastdlg_->herbereken = [this] {
         uitrekenen();
         herteken();
     };
+    draaidlg_ = std::make_unique<Tdraaidlg>(this);
     knoopdlg_ = std::make_unique<Tknoopdlg>(m_, this);
     ritterdlg_ = std::make_unique<Tritterdlg>(this);
     lasttabeldlg_ = std::make_unique<Tlasttabeldlg>(m_, this);
     titeldlg_ = std::make_unique<Ttiteldlg>(this);
     schaaldlg_ = std::make_unique<Tschaaldlg>(this);
+    afstanddlg_ = std::make_unique<Tafstanddlg>(this);
     connect(staaftabeldlg_.get(), &Tstaaftabeldlg::staafGemarkeerd, this, [this] { herteken(); });
 
     initieren();

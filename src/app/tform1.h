@@ -26,6 +26,9 @@ class Ttiteldlg;
 class Tritterdlg;
 class Tschaaldlg;
 class Tsplitsdlg;
+class Tuitlijndlg;
+class Tdraaidlg;
+class Tafstanddlg;
 struct EditHooks;
 class Tknoopdlg;
 class Tstaaftabeldlg;
@@ -175,13 +178,16 @@ private:
 
     // Windows in their order of creation.
     std::unique_ptr<Tstaaftabeldlg> staaftabeldlg_;
+    std::unique_ptr<Tuitlijndlg> uitlijndlg_;
     std::unique_ptr<Tsplitsdlg> splitsdlg_;
     std::unique_ptr<TLastdlg> lastdlg_;
+    std::unique_ptr<Tdraaidlg> draaidlg_;
     std::unique_ptr<Tknoopdlg> knoopdlg_;
     std::unique_ptr<Ttiteldlg> titeldlg_;
     std::unique_ptr<Tritterdlg> ritterdlg_;
     std::unique_ptr<Tlasttabeldlg> lasttabeldlg_;
     std::unique_ptr<Tschaaldlg> schaaldlg_;
+    std::unique_ptr<Tafstanddlg> afstanddlg_;
 };
 
 } // namespace zd

@@ -5,6 +5,7 @@
 #include "app/ritterdlg.h"
 #include "app/tform1.h"
 #include "edit/editcommands.h"
+#include "edit/geometriedlgs.h"
 #include "edit/splitsdlg.h"
 #include "tables/lastcalc.h"
 #include "tables/lastdlg.h"
@@ -191,10 +192,34 @@ void TForm1::clipboard1Click()
         "elkaar worden vergeleken. \n"));
 }
 
-void TForm1::Afstanden1Click() {}
-void TForm1::Uitlijnen1Click() {}
-void TForm1::Draaien1Click() {}
-void TForm1::SpiegelenHorizontaleas1Click() {}
-void TForm1::SpiegelenVerticaleas1Click() {}
+void TForm1::Afstanden1Click()
+{
+    afstand_instellen(m_, ui_, *afstanddlg_, hooks());
+    herteken();
+}
+
+void TForm1::Uitlijnen1Click()
+{
+    uitlijnen(m_, v_, ui_, *uitlijndlg_, hooks());
+    herteken();
+}
+
+void TForm1::Draaien1Click()
+{
+    Selectiedraaien(m_, ui_, *draaidlg_, hooks());
+    herteken();
+}
+
+void TForm1::SpiegelenHorizontaleas1Click()
+{
+    Spiegel_horas(m_, ui_, hooks());
+    herteken();
+}
+
+void TForm1::SpiegelenVerticaleas1Click()
+{
+    Spiegel_vertas(m_, ui_, hooks());
+    herteken();
+}
 
 } // namespace zd
