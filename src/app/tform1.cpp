@@ -2,12 +2,18 @@
 
 #include "app/paintbox.h"
 #include "app/ritterdlg.h"
+#include "auxiliary/aboutdlg.h"
+#include "auxiliary/clipboarddlg.h"
+#include "auxiliary/helpdlg.h"
+#include "auxiliary/plaatjedlg.h"
 #include "auxiliary/titeldlg.h"
 #include "model/fixedformat.h"
 #include "analysis/analysis.h"
 #include "model/trussfile.h"
 #include "edit/geometriedlgs.h"
 #include "edit/splitsdlg.h"
+#include "subtruss/axiaaldlg.h"
+#include "subtruss/deeldefdlg.h"
 #include "tables/lastdlg.h"
 #include "tables/tabeldlgs.h"
 #include "view/render.h"
@@ -77,12 +83,25 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
         herteken();
     };
     draaidlg_ = std::make_unique<Tdraaidlg>(this);
+    helpdlg_ = std::make_unique<Thelpdlg>(ui_, [this] { return dataBestand(QStringLiteral("help.txt")); }, this);
     knoopdlg_ = std::make_unique<Tknoopdlg>(m_, this);
     ritterdlg_ = std::make_unique<Tritterdlg>(this);
     lasttabeldlg_ = std::make_unique<Tlasttabeldlg>(m_, this);
+    clipboarddlg_ = std::make_unique<Tclipboarddlg>(this);
+    axiaaldlg_ = std::make_unique<Taxiaaldlg>(this);
+    aboutdlg_ = std::make_unique<TAboutdlg>(this);
+    auteurdlg_ = std::make_unique<Tauteurdlg>(this);
     titeldlg_ = std::make_unique<Ttiteldlg>(this);
     schaaldlg_ = std::make_unique<Tschaaldlg>(this);
     afstanddlg_ = std::make_unique<Tafstanddlg>(this);
+    deeldefdlg_ = std::make_unique<Tdeeldefdlg>(this);
+    plaatjedlg_ = std::make_unique<Tplaatjedlg>(m_, v_, e_, ui_,
+                                                PlaatjeHooks{[this] { backup(); },
+                                                             [this](int x, int y) {
+                                                                 drukpuntx_ = x;
+                                                                 drukpunty_ = y;
+                                                             }},
+                                                this);
     connect(staaftabeldlg_.get(), &Tstaaftabeldlg::staafGemarkeerd, this, [this] { herteken(); });
 
     initieren();
@@ -200,18 +219,18 @@ void TForm1::maakMenus()
     Resultante1 = add(beeld, QStringLiteral("Resultante-pijltjes        R"), "Resultante1", &TForm1::Resultante1Click);
     Resultante1->setCheckable(true);
 
-    add(bar->addMenu(QStringLiteral("&Deeltrelmon")), QStringLiteral("Deel van een trelmon vervangen door een staaf "),
-        "Vervangen1", nullptr);
-    QMenu* deel = bar->findChildren<QMenu*>().last();
-    add(deel, QStringLiteral("Berekenen van het geexporteerde trelmondeel"), "Geenopleggingen1", nullptr);
-    add(deel, QStringLiteral("&Importeren"), "Importeren1", nullptr);
+    QMenu* deel = bar->addMenu(QStringLiteral("&Deeltrelmon"));
+    add(deel, QStringLiteral("Deel van een trelmon vervangen door een staaf "), "Vervangen1", &TForm1::Vervangen1Click);
+    add(deel, QStringLiteral("Berekenen van het geexporteerde trelmondeel"), "Geenopleggingen1",
+        &TForm1::Geenopleggingen1Click);
+    add(deel, QStringLiteral("&Importeren"), "Importeren1", &TForm1::Importeren1Click);
 
     QAction* ritter = bar->addAction(QStringLiteral("&Ritter"));
     ritter->setObjectName(QStringLiteral("Ritter1"));
     connect(ritter, &QAction::triggered, this, &TForm1::Ritter1Click);
 
     QMenu* extra = bar->addMenu(QStringLiteral("E&xtra"));
-    add(extra, QStringLiteral("Plaatje"), "plaatje1", nullptr);
+    add(extra, QStringLiteral("Plaatje"), "plaatje1", &TForm1::plaatje1Click);
     add(extra, QStringLiteral("&Clipboard"), "clipboard1", &TForm1::clipboard1Click);
 
     QAction* help = bar->addAction(QStringLiteral("&Help"));
@@ -219,8 +238,8 @@ void TForm1::maakMenus()
     connect(help, &QAction::triggered, this, &TForm1::Help1Click);
 
     QMenu* about = bar->addMenu(QStringLiteral("&About"));
-    add(about, QStringLiteral("About"), "About1", nullptr);
-    add(about, QStringLiteral(" Auteur"), "Aboutauteur1", nullptr);
+    add(about, QStringLiteral("About"), "About1", &TForm1::About1Click);
+    add(about, QStringLiteral(" Auteur"), "Aboutauteur1", &TForm1::Aboutauteur1Click);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -29,6 +29,14 @@ class Tsplitsdlg;
 class Tuitlijndlg;
 class Tdraaidlg;
 class Tafstanddlg;
+class Taxiaaldlg;
+class Tdeeldefdlg;
+class Tplaatjedlg;
+class Thelpdlg;
+class Tclipboarddlg;
+class TAboutdlg;
+class Tauteurdlg;
+struct DeelHooks;
 struct EditHooks;
 class Tknoopdlg;
 class Tstaaftabeldlg;
@@ -128,6 +136,12 @@ public slots:
     void SpiegelenHorizontaleas1Click();
     void SpiegelenVerticaleas1Click();
     void clipboard1Click();
+    void Vervangen1Click();
+    void plaatje1Click();
+    void About1Click();
+    void Aboutauteur1Click();
+    void Geenopleggingen1Click();
+    void Importeren1Click();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -158,6 +172,7 @@ private:
     void plaatsSteunpunt(int X, int Y);
     void staafKlik(int knoop);
     EditHooks hooks();
+    DeelHooks deelhooks();
 
     UserDialogs& ui_;
     Model m_;
@@ -182,12 +197,19 @@ private:
     std::unique_ptr<Tsplitsdlg> splitsdlg_;
     std::unique_ptr<TLastdlg> lastdlg_;
     std::unique_ptr<Tdraaidlg> draaidlg_;
+    std::unique_ptr<Thelpdlg> helpdlg_;
     std::unique_ptr<Tknoopdlg> knoopdlg_;
     std::unique_ptr<Ttiteldlg> titeldlg_;
     std::unique_ptr<Tritterdlg> ritterdlg_;
     std::unique_ptr<Tlasttabeldlg> lasttabeldlg_;
+    std::unique_ptr<Tclipboarddlg> clipboarddlg_;
+    std::unique_ptr<Taxiaaldlg> axiaaldlg_;
+    std::unique_ptr<TAboutdlg> aboutdlg_;
+    std::unique_ptr<Tauteurdlg> auteurdlg_;
     std::unique_ptr<Tschaaldlg> schaaldlg_;
     std::unique_ptr<Tafstanddlg> afstanddlg_;
+    std::unique_ptr<Tdeeldefdlg> deeldefdlg_;
+    std::unique_ptr<Tplaatjedlg> plaatjedlg_;
 };
 
 } // namespace zd

@@ -4,9 +4,16 @@
 #include "app/paintbox.h"
 #include "app/ritterdlg.h"
 #include "app/tform1.h"
+#include "auxiliary/aboutdlg.h"
+#include "auxiliary/clipboarddlg.h"
+#include "auxiliary/helpdlg.h"
+#include "auxiliary/plaatjedlg.h"
 #include "edit/editcommands.h"
 #include "edit/geometriedlgs.h"
 #include "edit/splitsdlg.h"
+#include "subtruss/axiaaldlg.h"
+#include "subtruss/deelcommands.h"
+#include "subtruss/deeldefdlg.h"
 #include "tables/lastcalc.h"
 #include "tables/lastdlg.h"
 #include "tables/tabeldlgs.h"
@@ -88,7 +95,26 @@ void TForm1::Ritter1Click()
     reken([&](const RekenOpties& o) { return ritterstap(m_, s1, s2, s3, o); }, false);
     herteken();
 }
-void TForm1::Help1Click() {}
+void TForm1::Help1Click()
+{
+    ui_.exec(*helpdlg_);
+}
+
+void TForm1::plaatje1Click()
+{
+    ui_.exec(*plaatjedlg_);
+    herteken();
+}
+
+void TForm1::About1Click()
+{
+    ui_.exec(*aboutdlg_);
+}
+
+void TForm1::Aboutauteur1Click()
+{
+    ui_.exec(*auteurdlg_);
+}
 namespace {
 // Modeless: shown, raised and filled anew.
 void toon(QDialog& venster)
@@ -185,11 +211,45 @@ void TForm1::PuntlastenClick()
 }
 void TForm1::clipboard1Click()
 {
-    // The clipboard viewer itself is not part of the program yet.
     ui_.information(QString::fromUtf8(
         "Hierna wordt de inhoud van het clipboard getoond.\n\nHet clipboard wordt gevuld met de scherminhoud\nna "
         "indrukken van de PrintScreen toets.\n\nZo kunnen twee na elkaar getoonde afbeeldingen \neenvoudig met "
         "elkaar worden vergeleken. \n"));
+    toon(*clipboarddlg_);
+}
+
+DeelHooks TForm1::deelhooks()
+{
+    DeelHooks h;
+    h.backup = [this] { backup(); };
+    h.uitrekenen = [this] { uitrekenen(); };
+    h.repaint = [this] { herteken(); };
+    h.opbergenAls = [this] { Opbergenals1Click(); };
+    h.toonPanel5 = [this](bool aan) { Panel5->setVisible(aan); };
+    h.bestandsnaam = [this] { return bestandsnaam_; };
+    h.zetBestandsnaam = [this](const QString& naam) {
+        bestandsnaam_ = naam;
+        schrijfTitel();
+    };
+    return h;
+}
+
+void TForm1::Vervangen1Click()
+{
+    zd::Vervangen1Click(m_, e_, ui_, deelhooks());
+    herteken();
+}
+
+void TForm1::Geenopleggingen1Click()
+{
+    zd::Geenopleggingen1Click(m_, ui_, *axiaaldlg_, deelhooks());
+    herteken();
+}
+
+void TForm1::Importeren1Click()
+{
+    zd::Importeren1Click(m_, e_, ui_, *deeldefdlg_, deelhooks());
+    herteken();
 }
 
 void TForm1::Afstanden1Click()
