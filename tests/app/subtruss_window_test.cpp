@@ -1,0 +1,80 @@
+// The sub-truss workflow through the main window: replace a part by a bar,
+// calculate the main truss, open the part file and calculate it with the
+// replacing bar's force.
+#include "app/tform1.h"
+#include "model/trussfile.h"
+#include "subtruss/axiaaldlg.h"
+#include "support/fuzzy.h"
+#include "support/truss.h"
+#include "window_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace zd;
+using zd::test::Asked;
+
+namespace {
+
+// Nodes 1-3 form a triangle that meets the rest of the truss only at 1 and 2.
+Model geheel()
+{
+    Model m = zd::test::truss({{100, 100}, {300, 100}, {200, 250}, {500, 100}, {400, 250}},
+                              {{1, 2}, {1, 3}, {2, 3}, {2, 4}, {4, 5}, {2, 5}, {1, 5}});
+    m.scharnierknoop = 1;
+    m.rolknoop = 4;
+    m.last[3] = {3, 10};
+    m.last[5] = {5, 20};
+    return m;
+}
+
+class SubtrussWindow : public zd::test::WindowTest {};
+
+} // namespace
+
+TEST_F(SubtrussWindow, PartCalculatedFromItsBarForceMatchesTheWholeTruss)
+{
+    ASSERT_FALSE(schrijffile(dir.filePath("geheel.trm").toStdString(), geheel()));
+    start();
+    ui.answer(std::optional<QString>(dir.filePath("geheel.trm")));
+    form->Open1Click();
+    double verwacht[8] = {};
+    for (int s = 1; s <= 7; ++s) {
+        ASSERT_EQ(m().berekend[s], 1);
+        verwacht[s] = m().staafkracht[s];
+    }
+
+    for (int i = 1; i <= 3; ++i)
+        m().geselecteerd[i] = 1;
+    ui.answer(true);                                             // go on
+    ui.answer(std::optional<QString>(dir.filePath("deel.trm")));
+    ui.answer(false);                                            // do not save the main truss now
+    form->Vervangen1Click();
+    ASSERT_EQ(m().staaf[1], (Staaf{1, 2}));
+    EXPECT_FALSE(knoopInGebruik(m(), 3));
+    form->uitrekenen();
+    ASSERT_EQ(m().berekend[1], 1);
+    const double kracht = m().staafkracht[1];
+    // The loads moved onto L and R are equivalent: the rest of the truss keeps its forces.
+    for (int s = 4; s <= 7; ++s)
+        EXPECT_NEAR_TOL(m().staafkracht[s], verwacht[s], 1e-6 * (1 + std::fabs(verwacht[s])));
+
+    ui.answer(std::optional<QString>(dir.filePath("deel.trm")));
+    form->Open1Click();
+    EXPECT_EQ(m().aantalknopen, 3);
+    EXPECT_TRUE(form->Panel5->isHidden());
+    ui.onDialog([kracht](QDialog& d) {
+        auto& a = dynamic_cast<Taxiaaldlg&>(d);
+        a.Edit1->setText(QString::number(kracht, 'g', 17));
+        a.okbtn->click();
+        return a.result();
+    });
+    form->Geenopleggingen1Click();
+    EXPECT_FALSE(form->Panel5->isHidden());
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(m().berekend[s], 1) << "bar " << s;
+        EXPECT_NEAR_TOL(m().staafkracht[s], verwacht[s], 1e-6 * (1 + std::fabs(verwacht[s])));
+    }
+    EXPECT_TRUE(ui.of(Asked::Warning).empty());
+}
