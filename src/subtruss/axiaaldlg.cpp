@@ -56,10 +56,11 @@ void Taxiaaldlg::okbtnClick()
 {
     axiaalkracht = 0.0;
     const QString tekst = Edit1->text().trimmed();
+    // A thousands separator would silently multiply the force by 1000.
+    QLocale lezer;
+    lezer.setNumberOptions(lezer.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    double s = QLocale().toDouble(tekst, &ok);
-    if (!ok)
-        s = QLocale::c().toDouble(tekst, &ok);
+    const double s = lezer.toDouble(tekst, &ok);
     if (ok && std::isfinite(s) && fitsReal6(s))
         axiaalkracht = -s;
     else

@@ -7,6 +7,7 @@
 #include "support/truss.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -171,6 +172,34 @@ TEST(Geenopleggingen, AppliesTheEnteredForceOnceAndRefusesSupports)
     Geenopleggingen1Click(m, ui, dlg, w.hooks());
     EXPECT_EQ(m.last[1], (Last{-1000, -50}));
     EXPECT_EQ(w.berekeningen, 1);
+}
+
+// The force is read with the system's decimal separator only: a thousands
+// separator or the other separator must not silently give another value.
+TEST(Taxiaaldlg, ReadsTheForceWithTheSystemSeparatorOnly)
+{
+    struct Geval {
+        QLocale locale;
+        const char* tekst;
+        double axiaalkracht;   // 0: not a number, Edit1 becomes "0"
+    };
+    const QLocale nl(QLocale::Dutch, QLocale::Netherlands), us(QLocale::English, QLocale::UnitedStates);
+    const Geval gevallen[] = {
+        {nl, "1,5", -1.5}, {nl, "-2500", 2500}, {nl, "1.500", 0}, {nl, "1.5", 0}, {nl, "1.234,5", 0},
+        {us, "1.5", -1.5}, {us, "1,500", 0},
+    };
+    const QLocale voor;
+    for (const Geval& g : gevallen) {
+        QLocale::setDefault(g.locale);
+        Taxiaaldlg dlg;
+        dlg.Edit1->setText(QString::fromUtf8(g.tekst));
+        dlg.okbtn->click();
+        EXPECT_EQ(dlg.axiaalkracht, g.axiaalkracht) << g.locale.name().toStdString() << " " << g.tekst;
+        if (g.axiaalkracht == 0) {
+            EXPECT_EQ(dlg.Edit1->text(), QStringLiteral("0"));
+        }
+    }
+    QLocale::setDefault(voor);
 }
 
 TEST(Importeren, PlacesThePartAndShowsItsPicture)
