@@ -155,8 +155,11 @@ void Tplaatjedlg::kruis(int cx, int cy)
     QPainter p(&image_->surface());
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.setPen(QPen(QColor(0, 255, 255), 0));
-    p.drawLine(cx, cy - 12, cx, cy + 12);
-    p.drawLine(cx - 12, cy, cx + 12, cy);
+    // In floating point: a node near the 32-bit limit would wrap the arms
+    // around into a line across the whole picture.
+    const double x = cx, y = cy;
+    p.drawLine(QLineF(x, y - 12, x, y + 12));
+    p.drawLine(QLineF(x - 12, y, x + 12, y));
     p.end();
     image_->update();
 }

@@ -141,5 +141,22 @@ TEST_F(PlaatjeFixture, BlackAndWhiteTreatsTheTopHundredAndOneRows)
     });
 }
 
+TEST_F(PlaatjeFixture, NodesFarOffThePictureDrawNothingOnIt)
+{
+    // Pixels just inside 32 bits: the cross arms must not wrap around.
+    test::addNode(m, 2147483640.0, 450);     // row 50, far to the right
+    test::addNode(m, -2147483640.0, 440);    // row 60, far to the left
+    test::addNode(m, 300, -2147483140.0);    // column 300, far below
+    open(std::nullopt, [&] {
+        EXPECT_TRUE(rgb(beeld(), 400, 50, 255, 255, 255));
+        EXPECT_TRUE(rgb(beeld(), 400, 60, 255, 255, 255));
+        EXPECT_TRUE(rgb(beeld(), 300, 200, 255, 255, 255));
+        EXPECT_TRUE(rgb(beeld(), 100, 38, 255, 0, 0));
+        // A click far from all of them still makes a node.
+        QTest::mouseClick(dlg.Image1(), Qt::LeftButton, {}, QPoint(500, 300));
+        EXPECT_EQ(m.aantalknopen, 5);
+    });
+}
+
 } // namespace
 } // namespace zd
