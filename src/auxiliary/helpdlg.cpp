@@ -95,11 +95,15 @@ void Thelpdlg::FormActivate()
         tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         tekst_->setPlainText(tekst);
     }
-    // Centred, at the top of the screen and as high as it.
+    // Centred, at the top of the screen and as high as it, title bar and
+    // frame included: move() places the frame, resize() the client area.
     if (const QScreen* s = screen()) {
         const QRect g = s->availableGeometry();
-        const int b = std::min(width(), g.width());
-        setGeometry(g.left() + (g.width() - b) / 2, g.top(), b, g.height());
+        const int randb = frameGeometry().width() - width();
+        const int randh = frameGeometry().height() - height();
+        const int b = std::max(1, std::min(width(), g.width() - randb));
+        resize(b, std::max(1, g.height() - randh));
+        move(g.left() + (g.width() - b - randb) / 2, g.top());
     }
 }
 

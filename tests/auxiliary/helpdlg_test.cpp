@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,7 +82,14 @@ TEST_F(HelpFixture, SearchIsCaseSensitiveAndDoesNotWrap)
 TEST_F(HelpFixture, TextIsReadAgainAtEveryOpeningAndKeptWhenMissing)
 {
     schrijf("eerste\n");
-    open([&] { EXPECT_EQ(dlg.tekst()->toPlainText(), QStringLiteral("eerste\n")); });
+    open([&] {
+        EXPECT_EQ(dlg.tekst()->toPlainText(), QStringLiteral("eerste\n"));
+        // The whole window, title bar included, spans the screen's height.
+        const QRect scherm = dlg.screen()->availableGeometry();
+        EXPECT_EQ(dlg.frameGeometry().top(), scherm.top());
+        EXPECT_EQ(dlg.frameGeometry().height(), scherm.height());
+        EXPECT_EQ(dlg.frameGeometry().center().x(), scherm.center().x());
+    });
     schrijf("tweede\r\nregel\n");
     open([&] { EXPECT_EQ(dlg.tekst()->toPlainText(), QStringLiteral("tweede\nregel\n")); });
     EXPECT_TRUE(ui.of(Asked::Error).empty());
