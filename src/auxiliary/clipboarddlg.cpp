@@ -18,9 +18,14 @@ Tclipboarddlg::Tclipboarddlg(QWidget* parent)
 
 void Tclipboarddlg::PaintBox1Paint(QPainter& p)
 {
-    const QImage kopie = QGuiApplication::clipboard()->image();
-    if (!kopie.isNull())
-        p.drawImage(0, 0, kopie);
+    QImage kopie = QGuiApplication::clipboard()->image();
+    if (kopie.isNull())
+        return;
+    // A screen capture is in device pixels; on a high-density screen it
+    // would otherwise be drawn enlarged.
+    if (p.device())
+        kopie.setDevicePixelRatio(p.device()->devicePixelRatioF());
+    p.drawImage(0, 0, kopie);
 }
 
 void Tclipboarddlg::paintEvent(QPaintEvent*)

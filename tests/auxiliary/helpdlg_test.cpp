@@ -121,6 +121,17 @@ TEST(Clipboarddlg, ShowsOnlyAnImage)
     EXPECT_EQ(getoond.pixelColor(61, 41), achtergrond);
     EXPECT_TRUE(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
 
+    // On a high-density screen the capture still maps pixel for pixel.
+    QImage scherp(200, 150, QImage::Format_RGB32);
+    scherp.fill(Qt::white);
+    scherp.setDevicePixelRatio(2.0);
+    {
+        QPainter p(&scherp);
+        dlg.PaintBox1Paint(p);
+    }
+    EXPECT_EQ(scherp.pixelColor(59, 39), QColor(10, 200, 30));
+    EXPECT_EQ(scherp.pixelColor(61, 41), QColor(Qt::white));
+
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
     QApplication::clipboard()->clear();
