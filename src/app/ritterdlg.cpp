@@ -1,4 +1,5 @@
 #include "app/ritterdlg.h"
+#include "app/knoppenrij.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -55,18 +56,7 @@ Tritterdlg::Tritterdlg(QWidget* parent)
     pv->addWidget(groep);
     v->addWidget(panel1);
 
-    auto* knoppen = new QHBoxLayout;
-    auto* cancelbtn = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelbtn->setObjectName(QStringLiteral("cancelbtn"));
-    auto* okbtn = new QPushButton(QStringLiteral("&Ok"), this);
-    okbtn->setObjectName(QStringLiteral("okbtn"));
-    okbtn->setDefault(true);
-    knoppen->addStretch();
-    knoppen->addWidget(cancelbtn);
-    knoppen->addWidget(okbtn);
-    v->addLayout(knoppen);
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelbtn, &QPushButton::clicked, this, &QDialog::reject);
+    v->addLayout(knoppenrij(this, Volgorde::CancelEerst).rij);
 }
 
 void Tritterdlg::begin(int aantalstaven)

@@ -1,4 +1,5 @@
 #include "edit/geometriedlgs.h"
+#include "app/knoppenrij.h"
 
 #include "app/userdialogs.h"
 #include "model/fixedformat.h"
@@ -65,18 +66,10 @@ QLabel* label(QWidget* ouder, const char* naam, const QString& caption)
 
 QHBoxLayout* knoppen(QDialog* d, QPushButton*& okbtn, QPushButton*& cancelbtn, const QString& ok)
 {
-    auto* rij = new QHBoxLayout;
-    okbtn = new QPushButton(ok, d);
-    okbtn->setObjectName(QStringLiteral("okbtn"));
-    okbtn->setDefault(true);
-    cancelbtn = new QPushButton(QStringLiteral("&Cancel"), d);
-    cancelbtn->setObjectName(QStringLiteral("cancelbtn"));
-    rij->addStretch();
-    rij->addWidget(okbtn);
-    rij->addWidget(cancelbtn);
-    QObject::connect(okbtn, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(cancelbtn, &QPushButton::clicked, d, &QDialog::reject);
-    return rij;
+    const Knoppenrij rij = knoppenrij(d, Volgorde::OkEerst, true, ok);
+    okbtn = rij.ok;
+    cancelbtn = rij.cancel;
+    return rij.rij;
 }
 
 void naarLinksboven(QWidget* w)

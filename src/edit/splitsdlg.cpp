@@ -1,4 +1,5 @@
 #include "edit/splitsdlg.h"
+#include "app/knoppenrij.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,18 +28,10 @@ Tsplitsdlg::Tsplitsdlg(QWidget* parent)
     rij->addStretch();
     v->addLayout(rij);
 
-    auto* knoppen = new QHBoxLayout;
-    cancelbtn = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelbtn->setObjectName(QStringLiteral("cancelbtn"));
-    okbtn = new QPushButton(QStringLiteral("&Ok"), this);
-    okbtn->setObjectName(QStringLiteral("okbtn"));
-    okbtn->setDefault(true);
-    knoppen->addStretch();
-    knoppen->addWidget(cancelbtn);
-    knoppen->addWidget(okbtn);
-    v->addLayout(knoppen);
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelbtn, &QPushButton::clicked, this, &QDialog::reject);
+    const Knoppenrij knoppen = knoppenrij(this, Volgorde::CancelEerst);
+    okbtn = knoppen.ok;
+    cancelbtn = knoppen.cancel;
+    v->addLayout(knoppen.rij);
 }
 
 void Tsplitsdlg::begin(int staaf)

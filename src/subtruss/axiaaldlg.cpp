@@ -1,4 +1,5 @@
 #include "subtruss/axiaaldlg.h"
+#include "app/knoppenrij.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,18 +39,11 @@ Taxiaaldlg::Taxiaaldlg(QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     v->addWidget(Edit1);
 
-    auto* knoppen = new QHBoxLayout;
-    okbtn = new QPushButton(QStringLiteral("&Ok"), this);
-    okbtn->setObjectName(QStringLiteral("okbtn"));
-    okbtn->setDefault(true);
-    cancelbtn = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelbtn->setObjectName(QStringLiteral("cancelbtn"));
-    knoppen->addStretch();
-    knoppen->addWidget(okbtn);
-    knoppen->addWidget(cancelbtn);
-    v->addLayout(knoppen);
+    const Knoppenrij knoppen = knoppenrij(this, Volgorde::OkEerst, false);
+    okbtn = knoppen.ok;
+    cancelbtn = knoppen.cancel;
+    v->addLayout(knoppen.rij);
     connect(okbtn, &QPushButton::clicked, this, &Taxiaaldlg::okbtnClick);
-    connect(cancelbtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Taxiaaldlg::okbtnClick()

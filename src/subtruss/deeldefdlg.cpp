@@ -1,4 +1,5 @@
 #include "subtruss/deeldefdlg.h"
+#include "app/knoppenrij.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -78,18 +79,10 @@ Tdeeldefdlg::Tdeeldefdlg(QWidget* parent)
     Edit3 = veld("Edit3", "Nummer van de te vervangen staaf");
     v->addWidget(GroupBox1);
 
-    auto* knoppen = new QHBoxLayout;
-    okbtn = new QPushButton(QStringLiteral("&Ok"), this);
-    okbtn->setObjectName(QStringLiteral("okbtn"));
-    okbtn->setDefault(true);
-    Cancelbtn = new QPushButton(QStringLiteral("&Cancel"), this);
-    Cancelbtn->setObjectName(QStringLiteral("Cancelbtn"));
-    knoppen->addStretch();
-    knoppen->addWidget(okbtn);
-    knoppen->addWidget(Cancelbtn);
-    v->addLayout(knoppen);
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Cancelbtn, &QPushButton::clicked, this, &QDialog::reject);
+    const Knoppenrij knoppen = knoppenrij(this, Volgorde::OkEerst, true, QStringLiteral("&Ok"), "Cancelbtn");
+    okbtn = knoppen.ok;
+    Cancelbtn = knoppen.cancel;
+    v->addLayout(knoppen.rij);
 }
 
 QSize Tdeeldefdlg::beeldgrootte() const

@@ -1,4 +1,5 @@
 #include "tables/lastdlg.h"
+#include "app/knoppenrij.h"
 
 #include "app/userdialogs.h"
 #include "model/fixedformat.h"
@@ -48,19 +49,12 @@ Thulpdlg::Thulpdlg(const Model& m, UserDialogs& ui, QWidget* parent)
     SpinEdit1->setRange(1, kSlots);
     SpinEdit1->setValue(1);
     v->addWidget(SpinEdit1);
-    auto* knoppen = new QHBoxLayout;
-    okbtn = new QPushButton(QStringLiteral("&Ok"), this);
-    okbtn->setObjectName(QStringLiteral("okbtn"));
-    okbtn->setDefault(true);
-    cancelbtn = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelbtn->setObjectName(QStringLiteral("cancelbtn"));
-    knoppen->addStretch();
-    knoppen->addWidget(okbtn);
-    knoppen->addWidget(cancelbtn);
-    v->addLayout(knoppen);
+    const Knoppenrij knoppen = knoppenrij(this, Volgorde::OkEerst, false);
+    okbtn = knoppen.ok;
+    cancelbtn = knoppen.cancel;
+    v->addLayout(knoppen.rij);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &Thulpdlg::SpinEdit1Change);
     connect(okbtn, &QPushButton::clicked, this, &Thulpdlg::okbtnClick);
-    connect(cancelbtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Thulpdlg::SpinEdit1Change()

@@ -1,4 +1,5 @@
 #include "view/schaaldlg.h"
+#include "app/knoppenrij.h"
 
 #include "app/userdialogs.h"
 #include "model/fixedformat.h"
@@ -59,15 +60,10 @@ Tschaaldlg::Tschaaldlg(QWidget* parent) : QDialog(parent)
     regel->addWidget(Edit1);
     invoerLayout->addLayout(regel);
 
-    cancelbtn = new QPushButton(QStringLiteral("&Cancel"), this);
-    okbtn = new QPushButton(QStringLiteral("&Ok"), this);
-    okbtn->setDefault(true);
-    connect(okbtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelbtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(cancelbtn);
-    knoppen->addWidget(okbtn);
+    const Knoppenrij rij = knoppenrij(this, Volgorde::CancelEerst);
+    cancelbtn = rij.cancel;
+    okbtn = rij.ok;
+    QHBoxLayout* knoppen = rij.rij;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(info);
