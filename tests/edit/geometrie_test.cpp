@@ -1,4 +1,5 @@
 #include "edit/geometrie.h"
+#include "geometrie_fixture.h"
 
 #include "support/fuzzy.h"
 
@@ -12,24 +13,8 @@
 namespace zd {
 namespace {
 
-struct K {
-    double x, y;
-    bool sel = true;
-};
-
-Model maak(std::initializer_list<K> knopen, std::initializer_list<std::pair<int, int>> staven = {})
-{
-    Model m;
-    initieren(m);
-    for (const K& k : knopen) {
-        ++m.aantalknopen;
-        m.knoop[m.aantalknopen] = {k.x, k.y};
-        m.geselecteerd[m.aantalknopen] = k.sel ? 1 : 0;
-    }
-    for (auto [b, e] : staven)
-        m.staaf[++m.aantalstaven] = {static_cast<std::uint16_t>(b), static_cast<std::uint16_t>(e)};
-    return m;
-}
+using test::K;
+using test::maak;
 
 void verwacht(const Model& m, std::initializer_list<std::pair<double, double>> knopen, double tol = 0.0)
 {

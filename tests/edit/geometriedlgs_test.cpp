@@ -1,4 +1,5 @@
 #include "edit/geometriedlgs.h"
+#include "geometrie_fixture.h"
 
 #include "support/fuzzy.h"
 #include "support/scripteddialogs.h"
@@ -22,24 +23,8 @@ namespace {
 using test::Asked;
 using test::ScriptedDialogs;
 
-struct K {
-    double x, y;
-    bool sel = true;
-};
-
-Model maak(std::initializer_list<K> knopen, std::initializer_list<std::pair<int, int>> staven = {})
-{
-    Model m;
-    initieren(m);
-    for (const K& k : knopen) {
-        ++m.aantalknopen;
-        m.knoop[m.aantalknopen] = {k.x, k.y};
-        m.geselecteerd[m.aantalknopen] = k.sel ? 1 : 0;
-    }
-    for (auto [b, e] : staven)
-        m.staaf[++m.aantalstaven] = {static_cast<std::uint16_t>(b), static_cast<std::uint16_t>(e)};
-    return m;
-}
+using test::K;
+using test::maak;
 
 class Geometrie : public ::testing::Test {
 protected:
