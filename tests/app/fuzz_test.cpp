@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -21,8 +20,7 @@ namespace {
 
 std::vector<std::uint8_t> voorbeeld()
 {
-    const char* dir = std::getenv("ZD_DATA_DIR");
-    std::ifstream f(std::string(dir ? dir : "data") + "/voorbeeld.trm", std::ios::binary);
+    std::ifstream f(ZD_TEST_DATA_DIR "/voorbeeld.trm", std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 

@@ -237,8 +237,7 @@ void verwachtEvenwicht(const json& j)
 TEST_F(Cli, ReportedForcesKeepEveryNodeInEquilibrium)
 {
     const std::string klein = schrijf("klein.trm", kleinTrelmon());
-    const std::string voorbeeld = std::string(std::getenv("ZD_DATA_DIR") ? std::getenv("ZD_DATA_DIR") : ".") +
-                                  "/voorbeeld.trm";
+    const std::string voorbeeld = ZD_TEST_DATA_DIR "/voorbeeld.trm";
     const Uitvoer u = run({"--json", klein, voorbeeld});
     ASSERT_EQ(u.status, 0) << u.err;
     const auto lijnen = regels(u.out);

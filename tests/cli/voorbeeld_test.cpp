@@ -7,17 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
 zd::Model leesVoorbeeld()
 {
-    const char* dir = std::getenv("ZD_DATA_DIR");
-    EXPECT_NE(dir, nullptr) << "ZD_DATA_DIR is not set";
     zd::Model m;
-    const std::string pad = std::string(dir ? dir : ".") + "/voorbeeld.trm";
+    const std::string pad = ZD_TEST_DATA_DIR "/voorbeeld.trm";
     const auto fout = zd::leesfile(pad, m);
     EXPECT_FALSE(fout.has_value()) << pad << ": " << fout.value_or("");
     return m;
