@@ -149,29 +149,19 @@ void TForm1::maakStatusbalk()
         h->addWidget(l);
 }
 
-namespace {
-// The label toggles of the main menu and of the pop-up menu share their slots.
-void (TForm1::*toggleSlot(const char* name))()
-{
-    const QString n = QString::fromLatin1(name);
-    if (n.startsWith(QLatin1String("staafnummers")))
-        return &TForm1::staafnummers1Click;
-    if (n.startsWith(QLatin1String("Krachten")))
-        return &TForm1::Krachten1Click;
-    if (n.startsWith(QLatin1String("Lengten")))
-        return &TForm1::Lengten1Click;
-    return &TForm1::Knoopnummers1Click;
-}
-} // namespace
-
 void TForm1::maakMenus()
 {
     auto add = [this](QMenu* menu, const QString& caption, const char* name, auto slot) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        if constexpr (!std::is_same_v<decltype(slot), std::nullptr_t>)
-            connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, slot);
         return a;
+    };
+    using Slot = void (TForm1::*)();
+    struct Toggle {
+        const char* caption;
+        const char* name;
+        Slot slot;
     };
     QMenuBar* bar = menuBar();
 
@@ -208,14 +198,11 @@ void TForm1::maakMenus()
     add(beeld, QStringLiteral("Centreer het beeld      C"), "Centreerhetbeeld1", &TForm1::Centreerhetbeeld1Click);
     add(beeld, QStringLiteral("Karakter-grootte          K"), "Karaktergrootte1", &TForm1::Karaktergrootte1Click);
     beeld->addSeparator();
-    for (auto [caption, name] : {std::pair{"Toon staafnummers    F2", "staafnummers1"},
-                                 std::pair{"Toon staafkrachten    F3", "Krachten1"},
-                                 std::pair{"Toon staaflengten      F4", "Lengten1"},
-                                 std::pair{"Toon knoopnummers F5", "Knoopnummers1"}}) {
-        QAction* a = add(beeld, QString::fromUtf8(caption), name, nullptr);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, toggleSlot(name));
-    }
+    for (const Toggle& t : {Toggle{"Toon staafnummers    F2", "staafnummers1", &TForm1::staafnummers1Click},
+                            Toggle{"Toon staafkrachten    F3", "Krachten1", &TForm1::Krachten1Click},
+                            Toggle{"Toon staaflengten      F4", "Lengten1", &TForm1::Lengten1Click},
+                            Toggle{"Toon knoopnummers F5", "Knoopnummers1", &TForm1::Knoopnummers1Click}})
+        add(beeld, QString::fromUtf8(t.caption), t.name, t.slot)->setCheckable(true);
     Resultante1 = add(beeld, QStringLiteral("Resultante-pijltjes        R"), "Resultante1", &TForm1::Resultante1Click);
     Resultante1->setCheckable(true);
 
@@ -243,13 +230,11 @@ void TForm1::maakMenus()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    for (auto [caption, name] : {std::pair{"Toon staafnummer", "staafnummers2"},
-                                 std::pair{"Toon staafkracht", "Krachten2"},
-                                 std::pair{"Toon staaflengte", "Lengten2"}}) {
-        QAction* a = add(PopupMenu1, QString::fromUtf8(caption), name, nullptr);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, toggleSlot(name));
-    }
+    // The pop-up's label toggles share the main menu's slots.
+    for (const Toggle& t : {Toggle{"Toon staafnummer", "staafnummers2", &TForm1::staafnummers1Click},
+                            Toggle{"Toon staafkracht", "Krachten2", &TForm1::Krachten1Click},
+                            Toggle{"Toon staaflengte", "Lengten2", &TForm1::Lengten1Click}})
+        add(PopupMenu1, QString::fromUtf8(t.caption), t.name, t.slot)->setCheckable(true);
     PopupMenu1->addSeparator();
     add(PopupMenu1, QStringLiteral("&Draaien"), "Draaien1", &TForm1::Draaien1Click);
     add(PopupMenu1, QStringLiteral("Spiegelen &Horizontale as"), "SpiegelenHorizontaleas1", &TForm1::SpiegelenHorizontaleas1Click);

@@ -6,6 +6,7 @@
 #include "view/transform.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -252,4 +253,29 @@ TEST_F(Drawing, EscapeAsksTheRunningCalculationToStopThenAsksToClose)
     ASSERT_EQ(ui.of(Asked::Confirm).size(), 1u);
     EXPECT_EQ(ui.of(Asked::Confirm)[0].text, "Close application ?");
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(Drawing, MenuAndPopUpTogglesKeepOneStateWithTheirCheckMarks)
+{
+    auto actie = [this](const char* naam) { return form->findChild<QAction*>(QString::fromLatin1(naam)); };
+    actie("Krachten2")->trigger();                             // from the pop-up menu
+    EXPECT_TRUE(v().toonkrachten);
+    EXPECT_FALSE(v().toonstaafnummers);
+    EXPECT_EQ(form->Panel3->text(), "Staafkrachten");
+    for (const char* naam : {"Krachten1", "Krachten2"})
+        EXPECT_TRUE(actie(naam)->isChecked()) << naam;
+    for (const char* naam : {"staafnummers1", "staafnummers2", "Lengten1", "Lengten2"})
+        EXPECT_FALSE(actie(naam)->isChecked()) << naam;
+
+    form->FormKeyDown(Qt::Key_F4, Qt::NoModifier);             // lengths by key
+    EXPECT_EQ(form->Panel3->text(), "StaafLengten");
+    EXPECT_TRUE(actie("Lengten2")->isChecked());
+    EXPECT_FALSE(actie("Krachten1")->isChecked());
+
+    actie("Resultante1")->trigger();
+    EXPECT_TRUE(v().resultante);
+    EXPECT_TRUE(form->Resultante1->isChecked());
+    form->FormKeyDown(Qt::Key_R, Qt::NoModifier);
+    EXPECT_FALSE(v().resultante);
+    EXPECT_FALSE(form->Resultante1->isChecked());
 }
