@@ -61,7 +61,7 @@ void TForm1::maakKnoop(int X, int Y)
     if (!slot) {
         // Nothing changed, so Undo keeps undoing the previous command.
         backup_ = vorige;
-        ui_.warning(QStringLiteral("Er kunnen geen knooppunten meer bij:\nhet trelmon heeft al het grootste aantal knooppunten."));
+        ui_.warning(QString::fromUtf8(kMeldingKnopenVol));
         return;
     }
     // x = 0 marks a free slot: a node clicked exactly on the y axis is moved
@@ -218,7 +218,7 @@ bool TForm1::verschuifbaar(double dx, double dy, bool alleenGeselecteerd)
     for (int i = 1; i <= m_.aantalknopen; ++i) {
         if ((!alleenGeselecteerd || m_.geselecteerd[i]) &&
             (!fitsReal6(m_.knoop[i].x + dx) || !fitsReal6(m_.knoop[i].y + dy))) {
-            ui_.warning(QStringLiteral("De knooppunten kunnen niet zo ver worden verplaatst:\nde coördinaten worden te groot."));
+            ui_.warning(QString::fromUtf8(kMeldingTeGroot));
             return false;
         }
     }

@@ -67,7 +67,7 @@ PlaatjeKlik plaatjelinks(Model& m, int H, int X, int Y, const std::function<void
     for (int i = 1; i < kSlots && !vrij; ++i)
         vrij = !knoopInGebruik(m, i);
     if (!vrij) {
-        uit.melding = kMeldingKnoopTabelVol;
+        uit.melding = kMeldingKnopenVol;
         return uit;
     }
     if (backup)

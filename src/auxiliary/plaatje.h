@@ -13,8 +13,6 @@
 
 namespace zd {
 
-inline constexpr const char* kMeldingKnoopTabelVol =
-    "Er kunnen geen knooppunten meer bij:\nhet trelmon heeft al het grootste aantal knooppunten.";
 inline constexpr const char* kMeldingPlaatjeKnoopMetStaaf =
     "Een knooppunt waar een staaf aan vast zit wordt niet verwijderd.\n\n"
     "Verwijder eerst de staven die aan dit knooppunt vast zitten.";

@@ -91,7 +91,7 @@ StaafKlik staafklik(Model& m, EditState& e, int knoop, bool toonkrachten, const 
         }
         const std::optional<int> slot = volgendestaaf(m);
         if (!slot) {
-            r.waarschuwing = kMeldingStaafTabelVol;
+            r.waarschuwing = kMeldingStavenVol;
             return r;
         }
         zetStaaf(m, *slot, std::min(e.beginknoop, knoop), std::max(e.beginknoop, knoop));

@@ -16,8 +16,6 @@ namespace zd {
 inline constexpr const char* kMeldingStaafBestaat = "Deze staaf is er al.";
 inline constexpr const char* kMeldingOnbepaald =
     "Dit mag niet!\nAls U deze staaf zou creeeren wordt het trelmon\ninwendig statisch onbepaald.!";
-inline constexpr const char* kMeldingStaafTabelVol =
-    "De staaftabel is vol: er kan geen staaf meer worden geplaatst.";
 inline constexpr const char* kMeldingKnoopMetStaaf =
     "U kunt geen knooppunt verwijderen \nwaar een staaf aan vast zit!\n\n"
     "Verwijder dus eerst de staven die aan \ndit knooppunt vast zitten!";

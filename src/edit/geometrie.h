@@ -23,18 +23,12 @@ inline constexpr const char* kMeldingNietsVerticaal =
 inline constexpr const char* kMeldingNietsHorizontaal =
     "Ik kan nog niet om een Horizontale as spiegelen .\nMaak svp. eerst een selectie.";
 
-inline constexpr const char* kMeldingTeGroot =
-    "De knooppunten kunnen niet zo ver worden verplaatst:\nde coördinaten worden te groot.";
 inline constexpr const char* kMeldingVerdelenTweeKnopen =
     "Gelijk verdelen kan pas met 2 of meer geselecteerde knooppunten.";
 inline constexpr const char* kMeldingVerdelenVerticaal =
     "Gelijk verdelen kan niet: alle geselecteerde knooppunten\nhebben dezelfde x-coördinaat.";
 inline constexpr const char* kMeldingSamenvallend =
     "De twee knooppunten vallen samen:\nde richting tussen de knooppunten is onbepaald.";
-inline constexpr const char* kMeldingKnopenVol =
-    "Er kunnen geen knooppunten meer bij:\nhet trelmon heeft al het grootste aantal knooppunten.";
-inline constexpr const char* kMeldingStavenVol =
-    "De staaftabel is vol: er kan geen staaf meer worden geplaatst.";
 
 // Selected nodes in use (a free slot never counts), in increasing number.
 std::vector<int> selectie(const Model& m);

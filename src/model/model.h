@@ -84,6 +84,13 @@ struct Model {
     bool afbreken = false;
 };
 
+// Refusals shared by every command that adds nodes or bars or moves nodes.
+inline constexpr const char* kMeldingKnopenVol =
+    "Er kunnen geen knooppunten meer bij:\nhet trelmon heeft al het grootste aantal knooppunten.";
+inline constexpr const char* kMeldingStavenVol = "De staaftabel is vol: er kan geen staaf meer worden geplaatst.";
+inline constexpr const char* kMeldingTeGroot =
+    "De knooppunten kunnen niet zo ver worden verplaatst:\nde coördinaten worden te groot.";
+
 // Empties the truss (model side only; view and window fields are reset by
 // their owners).
 void initieren(Model& m);

@@ -57,7 +57,7 @@ TEST(Plaatje, FullNodeTableIsRefusedWithoutSnapshot)
     int backups = 0;
     const PlaatjeKlik k = plaatjelinks(m, 500, 300, 300, [&] { ++backups; });
     EXPECT_EQ(k.knoop, 0);
-    EXPECT_EQ(k.melding, kMeldingKnoopTabelVol);
+    EXPECT_EQ(k.melding, kMeldingKnopenVol);
     EXPECT_EQ(backups, 0);
     EXPECT_EQ(m.aantalknopen, 99);
     EXPECT_TRUE(m.knoop == voor.knoop);

@@ -191,7 +191,7 @@ TEST_F(StaafPlaatsen, FullBarTableIsRefusedWithoutChange)
     const Model voor = m;
     klik(58);
     const StaafKlik r = klik(59);
-    EXPECT_EQ(r.waarschuwing, kMeldingStaafTabelVol);
+    EXPECT_EQ(r.waarschuwing, kMeldingStavenVol);
     EXPECT_EQ(r.geplaatst, 0);
     EXPECT_EQ(m.staaf, voor.staaf);
     EXPECT_EQ(m.aantalstaven, 99);
