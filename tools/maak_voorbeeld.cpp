@@ -6,6 +6,7 @@
 #include "model/trussfile.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -16,21 +17,22 @@ constexpr double kVak = 175.0;
 constexpr double kOnder = 200.0;
 constexpr double kBoven = 450.0;
 
-void knoop(zd::Model& m, int nr, int vak, bool boven)
-{
-    m.knoop[nr].x = kLinks + vak * kVak;
-    m.knoop[nr].y = boven ? kBoven : kOnder;
-    m.aantalknopen = nr;
-}
-
-void staaf(zd::Model& m, int a, int b)
-{
-    const int s = m.aantalstaven + 1;
-    // Lower node number first, as the bar placement command stores it.
-    m.staaf[s].begin = static_cast<std::uint16_t>(a < b ? a : b);
-    m.staaf[s].eind = static_cast<std::uint16_t>(a < b ? b : a);
-    m.aantalstaven = s;
-}
+// Bottom nodes B0..B6 and top nodes T1..T5, in node-number order: each node
+// after the first triangle is joined to two earlier ones, so the truss is
+// simple (bars = 2 * nodes - 3) and the method of joints reaches every bar.
+struct Knoop {
+    int vak;
+    bool boven;
+};
+constexpr Knoop kKnopen[] = {
+    {0, false}, {1, false}, {1, true}, {2, false}, {2, true},  {3, false},   // B0 (hinge), B1, T1, B2, T2, B3
+    {3, true},  {4, true},  {4, false}, {5, true}, {5, false}, {6, false},   // T3, T4, B4, T5, B5, B6 (roller)
+};
+// Lower node number first, as the bar placement command stores it.
+constexpr std::pair<int, int> kStaven[] = {
+    {1, 2}, {1, 3}, {2, 3}, {2, 4}, {3, 4}, {3, 5},  {4, 5},  {4, 6},   {5, 6},   {5, 7},   {6, 7},
+    {7, 8}, {6, 8}, {6, 9}, {8, 9}, {8, 10}, {9, 10}, {9, 11}, {10, 11}, {11, 12}, {10, 12},
+};
 
 } // namespace
 
@@ -43,42 +45,12 @@ int main(int argc, char** argv)
     zd::Model m;
     zd::initieren(m);
 
-    // Every node after the first triangle is joined to two earlier nodes, so
-    // the truss is simple (bars = 2 * nodes - 3) and the method of joints
-    // reaches every bar. Bottom nodes B0..B6, top nodes T1..T5.
-    knoop(m, 1, 0, false);  // B0, hinge
-    knoop(m, 2, 1, false);  // B1
-    knoop(m, 3, 1, true);   // T1
-    staaf(m, 1, 2);
-    staaf(m, 1, 3);
-    staaf(m, 2, 3);
-    knoop(m, 4, 2, false);  // B2
-    staaf(m, 2, 4);
-    staaf(m, 3, 4);
-    knoop(m, 5, 2, true);   // T2
-    staaf(m, 3, 5);
-    staaf(m, 4, 5);
-    knoop(m, 6, 3, false);  // B3
-    staaf(m, 4, 6);
-    staaf(m, 5, 6);
-    knoop(m, 7, 3, true);   // T3
-    staaf(m, 5, 7);
-    staaf(m, 6, 7);
-    knoop(m, 8, 4, true);   // T4
-    staaf(m, 7, 8);
-    staaf(m, 6, 8);
-    knoop(m, 9, 4, false);  // B4
-    staaf(m, 6, 9);
-    staaf(m, 8, 9);
-    knoop(m, 10, 5, true);  // T5
-    staaf(m, 8, 10);
-    staaf(m, 9, 10);
-    knoop(m, 11, 5, false); // B5
-    staaf(m, 9, 11);
-    staaf(m, 10, 11);
-    knoop(m, 12, 6, false); // B6, roller
-    staaf(m, 11, 12);
-    staaf(m, 10, 12);
+    for (const Knoop& k : kKnopen) {
+        ++m.aantalknopen;
+        m.knoop[m.aantalknopen] = {kLinks + k.vak * kVak, k.boven ? kBoven : kOnder};
+    }
+    for (auto [a, b] : kStaven)
+        m.staaf[++m.aantalstaven] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
 
     m.scharnierknoop = 1;
     m.rolknoop = 12;
