@@ -1,5 +1,5 @@
 #include "app/tform1.h"
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "app/ritterdlg.h"
-#include "app/knoppenrij.h"
+#include "ui/knoppenrij.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // turns menu entries, keys and mouse actions into commands. Its slots stay
 // thin: ask, call the command, recalculate where forces can change, repaint.
 #include "analysis/analysis.h"
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 #include "edit/editstate.h"
 #include "model/model.h"
 #include "view/viewstate.h"

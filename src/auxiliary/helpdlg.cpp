@@ -1,6 +1,6 @@
 #include "auxiliary/helpdlg.h"
 
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "auxiliary/plaatjedlg.h"
 
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 #include "auxiliary/plaatje.h"
 
 #include <QApplication>

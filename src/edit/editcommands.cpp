@@ -1,6 +1,6 @@
 #include "edit/editcommands.h"
 
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 #include "edit/splitsdlg.h"
 
 #include <QSpinBox>

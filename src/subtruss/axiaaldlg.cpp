@@ -1,5 +1,5 @@
 #include "subtruss/axiaaldlg.h"
-#include "app/knoppenrij.h"
+#include "ui/knoppenrij.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

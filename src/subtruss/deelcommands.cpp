@@ -1,6 +1,6 @@
 #include "subtruss/deelcommands.h"
 
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 #include "edit/editing.h"
 #include "model/trussfile.h"
 #include "subtruss/axiaaldlg.h"

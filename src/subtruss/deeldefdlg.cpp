@@ -1,5 +1,5 @@
 #include "subtruss/deeldefdlg.h"
-#include "app/knoppenrij.h"
+#include "ui/knoppenrij.h"
 
 #include <QFormLayout>
 #include <QFrame>

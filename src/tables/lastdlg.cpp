@@ -1,7 +1,7 @@
 #include "tables/lastdlg.h"
-#include "app/knoppenrij.h"
+#include "ui/knoppenrij.h"
 
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 #include "model/fixedformat.h"
 #include "tables/lastcalc.h"
 #include "tables/tabeldlgs.h"

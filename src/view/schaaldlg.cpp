@@ -1,7 +1,7 @@
 #include "view/schaaldlg.h"
-#include "app/knoppenrij.h"
+#include "ui/knoppenrij.h"
 
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 #include "model/fixedformat.h"
 
 #include <QFrame>

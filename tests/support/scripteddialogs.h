@@ -2,7 +2,7 @@
 // Scripted answers for the user dialogs. Every question is recorded; answers
 // come from a queue, and an empty queue answers as Cancel would (the default
 // text, no file, "not confirmed", a rejected dialog).
-#include "app/userdialogs.h"
+#include "ui/userdialogs.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/knoppenrij.h"
+#include "ui/knoppenrij.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
