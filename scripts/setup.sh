@@ -5,7 +5,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$1"; shift
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev nlohmann-json3-dev
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libeigen3-dev
+          libgtest-dev nlohmann-json3-dev poppler-utils
           libbenchmark-dev fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
