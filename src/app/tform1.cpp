@@ -433,13 +433,16 @@ void TForm1::FormActivate()
         eersteactivering_ = false;
         ui_.exec(*titeldlg_);
         Model gelezen;
+        std::string melding;
         const QString pad = dataBestand(bestandsnaam_);
-        if (auto err = leesfile(pad.toStdString(), gelezen)) {
+        if (auto err = leesfile(pad.toStdString(), gelezen, &melding)) {
             ui_.error(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.\n%2")
                           .arg(bestandsnaam_, QString::fromStdString(*err)));
         } else {
             m_ = gelezen;
             backup();
+            if (!melding.empty())
+                ui_.warning(QString::fromStdString(melding));
         }
     }
     v_.tekenhoogte = PaintBox1->height() - 1;
@@ -487,7 +490,8 @@ void TForm1::Open1Click()
         naam = pad = *gekozen;
     // Read into a fresh model; the current truss stays when the file is bad.
     Model gelezen;
-    if (auto err = leesfile(pad.toStdString(), gelezen)) {
+    std::string melding;
+    if (auto err = leesfile(pad.toStdString(), gelezen, &melding)) {
         ui_.error(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.\n%2")
                       .arg(naam, QString::fromStdString(*err)));
         return;
@@ -496,6 +500,8 @@ void TForm1::Open1Click()
     initieren();
     m_ = gelezen;
     backup();
+    if (!melding.empty())
+        ui_.warning(QString::fromStdString(melding));
     uitrekenen();
     schrijfSchaal();
     schrijfTitel();

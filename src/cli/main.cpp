@@ -224,15 +224,19 @@ int main(int argc, char** argv)
     bool eerste = true;
     for (const std::string& pad : bestanden) {
         zd::Model m;
-        if (const auto fout = zd::leesfile(pad, m)) {
+        std::string leesmelding;
+        if (const auto fout = zd::leesfile(pad, m, &leesmelding)) {
             std::fflush(stdout);
             std::fprintf(stderr, "zavadidar-bereken: %s: %s\n", pad.c_str(), fout->c_str());
             status = 1;
             continue;
         }
         std::vector<zd::Melding> meldingen;
+        if (!leesmelding.empty())
+            meldingen.push_back({zd::Melding::Soort::Waarschuwing, leesmelding});
         try {
-            meldingen = zd::uitrekenen(m);
+            const std::vector<zd::Melding> berekening = zd::uitrekenen(m);
+            meldingen.insert(meldingen.end(), berekening.begin(), berekening.end());
         } catch (const std::exception& e) {
             std::fflush(stdout);
             std::fprintf(stderr, "zavadidar-bereken: %s: de berekening is mislukt (%s)\n", pad.c_str(), e.what());

@@ -32,11 +32,6 @@ int telKnopen(const Model& m)
     return k;
 }
 
-bool isGat(const Model& m, int i)
-{
-    return m.knoop[i].x == 0.0 && m.knoop[i].y == 0.0;
-}
-
 std::string label3Tekst(int knoop)
 {
     return "Beginknoop is " + std::to_string(knoop) + "      Wijs een knooppunt aan voor het staafeinde";
@@ -187,29 +182,11 @@ std::string splits(Model& m, int a, int b)
     return {};
 }
 
-void comprimeerknopen(Model& m, EditState& e)
+Knoopgaten comprimeerknopen(Model& m, EditState& e)
 {
-    // New number of every node of the range (0 = removed), computed before
-    // herstelknooparray moves anything.
-    const int oud = m.aantalknopen;
-    std::array<int, kSlots + 1> nieuw{};
-    int weg = 0;
-    for (int j = 1; j <= oud; ++j) {
-        if (isGat(m, j))
-            ++weg;
-        else
-            nieuw[static_cast<std::size_t>(j)] = j - weg;
-    }
-    if (weg == 0)
-        return;
-    const auto hernummer = [&](int n) {
-        return n >= 1 && n <= oud ? nieuw[static_cast<std::size_t>(n)] : n;
-    };
-
-    herstelknooparray(m);
-
-    m.rolknoop = hernummer(m.rolknoop);
-    m.scharnierknoop = hernummer(m.scharnierknoop);
+    const int oud = std::min(m.aantalknopen, kSlots);
+    const Knoopgaten g = sluitknoopgaten(m);
+    const auto hernummer = [&](int n) { return n >= 1 && n <= kSlots ? g.nieuw[static_cast<std::size_t>(n)] : n; };
 
     const Table<std::uint8_t> selectie = m.geselecteerd;
     for (int j = 1; j <= oud; ++j)
@@ -228,6 +205,7 @@ void comprimeerknopen(Model& m, EditState& e)
             e.label3 = label3Tekst(n);
         }
     }
+    return g;
 }
 
 std::string verwijderselectie(Model& m, EditState& e, const std::function<void()>& backup)

@@ -60,9 +60,11 @@ std::string splits(Model& m, int a, int b);
 // removed node is removed. backup is taken once, before the first removal.
 std::string verwijderselectie(Model& m, EditState& e, const std::function<void()>& backup);
 
-// Closes the gaps of the node table like herstelknooparray and renumbers the
-// supports, the selection and the first end of a bar being placed with it.
-void comprimeerknopen(Model& m, EditState& e);
+// Closes the gaps of the node table (sluitknoopgaten: the supports follow
+// their nodes) and renumbers the selection and the first end of a bar being
+// placed with it. A support on a removed node goes with it. Returns the
+// renumbering.
+Knoopgaten comprimeerknopen(Model& m, EditState& e);
 
 // Support placement modes.
 void scharniermodus(EditState& e);

@@ -60,6 +60,47 @@ void herstelknooparray(Model& m)
     }
 }
 
+Knoopgaten sluitknoopgaten(Model& m)
+{
+    // Every new number is worked out before herstelknooparray moves anything.
+    Knoopgaten g;
+    const int oud = std::min(m.aantalknopen, kSlots);
+    for (int j = 1; j <= kSlots; ++j) {
+        const bool gat = j <= oud && m.knoop[j].x == 0.0 && m.knoop[j].y == 0.0;
+        g.gesloten += gat;
+        g.nieuw[static_cast<std::size_t>(j)] = gat ? 0 : j > oud ? j : j - g.gesloten;
+    }
+    herstelknooparray(m);
+    const auto verplaats = [&](int& steun, int& weg) {
+        if (steun < 1 || steun > kSlots)
+            return;
+        const int n = g.nieuw[static_cast<std::size_t>(steun)];
+        if (n == 0 || n > m.aantalknopen || !knoopInGebruik(m, n)) {
+            weg = steun;
+            steun = 0;
+        } else {
+            steun = n;
+        }
+    };
+    verplaats(m.rolknoop, g.rolWeg);
+    verplaats(m.scharnierknoop, g.scharnierWeg);
+    return g;
+}
+
+std::string meldingOpleggingenWeg(const Knoopgaten& g)
+{
+    std::string t;
+    if (g.scharnierWeg != 0)
+        t += "De scharnieroplegging stond op knooppunt " + std::to_string(g.scharnierWeg) +
+             ", dat leeg is.\nDeze oplegging is verwijderd.\n";
+    if (g.rolWeg != 0)
+        t += "De roloplegging stond op knooppunt " + std::to_string(g.rolWeg) +
+             ", dat leeg is.\nDeze oplegging is verwijderd.\n";
+    if (!t.empty())
+        t += "\nPlaats de oplegging opnieuw voordat U het trelmon berekent.";
+    return t;
+}
+
 std::optional<int> volgendeknoop(Model& m)
 {
     for (int i = 1; i < kSlots; ++i) {

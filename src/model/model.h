@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace zd {
 
@@ -96,7 +97,29 @@ inline constexpr const char* kMeldingTeGroot =
 void initieren(Model& m);
 
 // Closes every gap (x = 0 and y = 0) in the node range, renumbering bar ends.
+// Supports and selection keep their old numbers: see sluitknoopgaten.
 void herstelknooparray(Model& m);
+
+// New number of every node slot after the gaps are closed, index = old
+// number: 0 for a gap, unchanged beyond the old range. Index 0 is unused.
+using Hernummering = std::array<int, kSlots + 1>;
+
+struct Knoopgaten {
+    Hernummering nieuw{};
+    int gesloten = 0;              // number of gaps closed
+    int rolWeg = 0;                // old number of a roller removed with its slot, 0 = none
+    int scharnierWeg = 0;          // the same for the hinge
+};
+
+// herstelknooparray with the supports moved along with their nodes. A
+// support that stood on a gap, or names no node in use afterwards, is
+// removed. Every caller that closes gaps goes through here, so supports can
+// never end up naming another node.
+Knoopgaten sluitknoopgaten(Model& m);
+
+// The Dutch text telling which supports sluitknoopgaten removed; empty when
+// none was.
+std::string meldingOpleggingenWeg(const Knoopgaten& g);
 
 // First free node slot among 1..99, raising aantalknopen when it lies beyond
 // the range; nothing when the table is full.

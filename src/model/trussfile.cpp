@@ -65,7 +65,7 @@ bool putReal(std::vector<std::uint8_t>& out, double v)
 
 } // namespace
 
-std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model& out)
+std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model& out, std::string* melding)
 {
     Model m;
     initieren(m);
@@ -107,7 +107,9 @@ std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model
     if (!r.real(m.rolhoek) || !r.real(m.schaal))
         return kTeKort;
 
-    herstelknooparray(m);
+    // The supports move with their nodes; one left on a gap is removed and
+    // the caller tells the user.
+    const Knoopgaten gaten = sluitknoopgaten(m);
     // The bar range ends at the highest slot in use, so a gap inside the
     // table does not hide the bars after it.
     m.aantalstaven = 0;
@@ -116,10 +118,12 @@ std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model
             m.aantalstaven = i;
     }
     out = m;
+    if (melding)
+        *melding = meldingOpleggingenWeg(gaten);
     return std::nullopt;
 }
 
-std::optional<FileError> leesfile(const std::string& path, Model& out)
+std::optional<FileError> leesfile(const std::string& path, Model& out, std::string* melding)
 {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
@@ -132,7 +136,7 @@ std::optional<FileError> leesfile(const std::string& path, Model& out)
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     if (f.bad())
         return "Het bestand kan niet worden gelezen.";
-    return leesbytes(bytes, out);
+    return leesbytes(bytes, out, melding);
 }
 
 std::optional<FileError> schrijfbytes(const Model& m, std::vector<std::uint8_t>& out)

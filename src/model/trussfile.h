@@ -15,11 +15,14 @@ using FileError = std::string;
 
 // Reads a whole truss from bytes into a fresh model. On success `out` is
 // replaced; on failure it is left untouched and the reason is returned.
-// Bytes after the scale are ignored.
-std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model& out);
+// Bytes after the scale are ignored. Gaps in the node table are closed and
+// the supports renumbered with their nodes; a support left on a gap is
+// removed, and `melding` (when given) receives the Dutch text that says so
+// (empty when the file was read as it stands).
+std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model& out, std::string* melding = nullptr);
 
 // Reads the file at `path` the same way.
-std::optional<FileError> leesfile(const std::string& path, Model& out);
+std::optional<FileError> leesfile(const std::string& path, Model& out, std::string* melding = nullptr);
 
 // The file's bytes for the current model. Fails when a real does not fit the
 // 6-byte format (or is not a number).

@@ -78,3 +78,64 @@ TEST_F(SubtrussWindow, PartCalculatedFromItsBarForceMatchesTheWholeTruss)
     }
     EXPECT_TRUE(ui.of(Asked::Warning).empty());
 }
+
+// The main truss keeps the freed slot of the part's inner node when it is
+// saved; reopened, its nodes close up and the supports must move with them.
+TEST_F(SubtrussWindow, ReplacedPartSavedAndReopenedCalculatesTheSame)
+{
+    ASSERT_FALSE(schrijffile(dir.filePath("geheel.trm").toStdString(), geheel()));
+    start();
+    ui.answer(std::optional<QString>(dir.filePath("geheel.trm")));
+    form->Open1Click();
+    for (int i = 1; i <= 3; ++i)
+        m().geselecteerd[i] = 1;
+    ui.answer(true);                                             // go on
+    ui.answer(std::optional<QString>(dir.filePath("deel.trm")));
+    ui.answer(true);                                             // save the main truss now
+    ui.answer(std::optional<QString>(dir.filePath("hoofd.trm")));
+    form->Vervangen1Click();
+    form->uitrekenen();
+    const Model voor = m();
+    ASSERT_FALSE(knoopInGebruik(voor, 3));
+    ASSERT_EQ(voor.rolknoop, 4);
+
+    ui.asked.clear();
+    ui.answer(std::optional<QString>(dir.filePath("hoofd.trm")));
+    form->Open1Click();
+    EXPECT_TRUE(ui.of(Asked::Warning).empty());
+    EXPECT_EQ(m().aantalknopen, 4);
+    EXPECT_EQ(m().rolknoop, 3);
+    EXPECT_EQ(m().scharnierknoop, 1);
+    EXPECT_EQ(m().knoop[m().rolknoop], voor.knoop[voor.rolknoop]);
+    for (int s = 1; s <= voor.aantalstaven; ++s) {
+        if (!staafInGebruik(voor, s))
+            continue;
+        ASSERT_EQ(m().berekend[s], 1) << "bar " << s;
+        EXPECT_EQ(m().knoop[m().staaf[s].begin], voor.knoop[voor.staaf[s].begin]);
+        EXPECT_EQ(m().knoop[m().staaf[s].eind], voor.knoop[voor.staaf[s].eind]);
+        EXPECT_NEAR_TOL(m().staafkracht[s], voor.staafkracht[s], 1e-9 * (1 + std::fabs(voor.staafkracht[s])));
+    }
+    EXPECT_NEAR_TOL(m().rolreactiey, voor.rolreactiey, 1e-9 * (1 + std::fabs(voor.rolreactiey)));
+    EXPECT_NEAR_TOL(m().scharnierreactiex, voor.scharnierreactiex, 1e-9 * (1 + std::fabs(voor.scharnierreactiex)));
+}
+
+// A file whose support stands on an empty slot loses that support, and the
+// window says so before the calculation's own messages.
+TEST_F(SubtrussWindow, SupportOnAFreeSlotIsRemovedWithAWarning)
+{
+    Model m0 = geheel();
+    m0.knoop[3] = Knoop{};
+    m0.staaf[2] = m0.staaf[3] = Staaf{};
+    m0.rolknoop = 3;
+    ASSERT_FALSE(schrijffile(dir.filePath("los.trm").toStdString(), m0));
+    start();
+    ui.asked.clear();
+    ui.answer(std::optional<QString>(dir.filePath("los.trm")));
+    form->Open1Click();
+    EXPECT_EQ(m().rolknoop, 0);
+    EXPECT_EQ(m().scharnierknoop, 1);
+    ASSERT_FALSE(ui.of(Asked::Warning).empty());
+    EXPECT_EQ(ui.of(Asked::Warning)[0].text,
+              QStringLiteral("De roloplegging stond op knooppunt 3, dat leeg is.\nDeze oplegging is verwijderd.\n"
+                             "\nPlaats de oplegging opnieuw voordat U het trelmon berekent."));
+}

@@ -273,6 +273,28 @@ TEST_F(Cli, IndeterminateTrussIsReportedAndLeftUncalculated)
         << tekst.out;
 }
 
+TEST_F(Cli, SupportOnAFreeSlotIsRemovedAndReportedFirst)
+{
+    zd::Model m = kleinTrelmon();
+    m.rolknoop = 2;   // the free slot
+    const std::string pad = schrijf("los.trm", m);
+    std::string melding;
+    zd::Model gelezen;
+    ASSERT_FALSE(zd::leesfile(pad, gelezen, &melding));
+    ASSERT_FALSE(melding.empty());
+
+    const Uitvoer js = run({"--json", pad});
+    ASSERT_EQ(js.status, 0) << js.err;
+    const json j = json::parse(js.out);
+    ASSERT_FALSE(j["meldingen"].empty());
+    EXPECT_EQ(j["meldingen"][0], melding);
+
+    const Uitvoer tekst = run({pad});
+    ASSERT_EQ(tekst.status, 0) << tekst.err;
+    EXPECT_NE(tekst.out.find("Waarschuwing:\n  De roloplegging stond op knooppunt 2, dat leeg is."), std::string::npos)
+        << tekst.out;
+}
+
 TEST_F(Cli, TextShowsEveryTableRowWithItsFormats)
 {
     const std::string pad = schrijf("klein.trm", kleinTrelmon());

@@ -95,6 +95,49 @@ TEST(Model, CompactionWithTwoGapsFollowsBothShifts)
     EXPECT_EQ(m.staaf[2], (Staaf{1, 2}));
 }
 
+TEST(Model, ClosingGapsMovesTheSupportsWithTheirNodes)
+{
+    struct Geval {
+        int rol, scharnier;        // before
+        int rolNa, scharnierNa;    // after closing the gaps at 2 and 4
+        int rolWeg, scharnierWeg;
+    };
+    const Geval gevallen[] = {
+        {5, 3, 3, 2, 0, 0},    // both follow their nodes
+        {1, 0, 1, 0, 0, 0},    // below the first gap: unchanged
+        {2, 5, 0, 3, 2, 0},    // the roller stood on a gap
+        {5, 4, 3, 0, 0, 4},    // the hinge stood on a gap
+        {9, 3, 0, 2, 9, 0},    // beyond the range: names no node
+    };
+    for (const Geval& g : gevallen) {
+        Model m = withNodes({{1, 1}, {0, 0}, {3, 3}, {0, 0}, {5, 5}});
+        addBar(m, 3, 5);
+        m.rolknoop = g.rol;
+        m.scharnierknoop = g.scharnier;
+        const Knoopgaten k = sluitknoopgaten(m);
+        EXPECT_EQ(m.aantalknopen, 3);
+        EXPECT_EQ(m.staaf[1], (Staaf{2, 3}));
+        EXPECT_EQ(k.gesloten, 2);
+        EXPECT_EQ(k.nieuw[1], 1);
+        EXPECT_EQ(k.nieuw[2], 0);
+        EXPECT_EQ(k.nieuw[5], 3);
+        EXPECT_EQ(k.nieuw[7], 7);
+        EXPECT_EQ(m.rolknoop, g.rolNa) << g.rol;
+        EXPECT_EQ(m.scharnierknoop, g.scharnierNa) << g.scharnier;
+        EXPECT_EQ(k.rolWeg, g.rolWeg);
+        EXPECT_EQ(k.scharnierWeg, g.scharnierWeg);
+        EXPECT_EQ(meldingOpleggingenWeg(k).empty(), g.rolWeg == 0 && g.scharnierWeg == 0);
+    }
+
+    Knoopgaten beide;
+    beide.rolWeg = 7;
+    beide.scharnierWeg = 2;
+    EXPECT_EQ(meldingOpleggingenWeg(beide),
+              "De scharnieroplegging stond op knooppunt 2, dat leeg is.\nDeze oplegging is verwijderd.\n"
+              "De roloplegging stond op knooppunt 7, dat leeg is.\nDeze oplegging is verwijderd.\n"
+              "\nPlaats de oplegging opnieuw voordat U het trelmon berekent.");
+}
+
 TEST(Model, CompactionOfAnEmptyModelChangesNothing)
 {
     Model m;

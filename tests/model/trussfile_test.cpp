@@ -118,6 +118,45 @@ TEST(TrussFile, NodeGapIsClosedAndBarsRenumbered)
     EXPECT_EQ(m.last[3].h, 4.0);
 }
 
+TEST(TrussFile, SupportsFollowTheirNodesWhenGapsAreClosed)
+{
+    // Five slots, 2 and 3 free; roller on node 5 and hinge on node 4.
+    const auto bestand = [](int rol, int scharnier) {
+        Bytes f;
+        f.u16(rol).u16(scharnier).u16(5).u16(3);
+        f.real(10).real(10).real(0).real(0).real(0).real(0).real(40).real(10).real(25).real(30);
+        f.u16(1).u16(4).u16(4).u16(5).u16(5).u16(1);
+        f.raw(5 * 12, 0).raw(3 * 85, 0).real(0).real(40);
+        return f.b;
+    };
+    Model m;
+    std::string melding = "oud";
+    ASSERT_FALSE(leesbytes(bestand(5, 4), m, &melding));
+    EXPECT_EQ(melding, "");
+    EXPECT_EQ(m.aantalknopen, 3);
+    EXPECT_EQ(m.rolknoop, 3);
+    EXPECT_EQ(m.scharnierknoop, 2);
+    EXPECT_EQ(m.knoop[m.rolknoop], (Knoop{25, 30}));
+    EXPECT_EQ(m.knoop[m.scharnierknoop], (Knoop{40, 10}));
+
+    // A support on a free slot is removed, and the reader says so.
+    ASSERT_FALSE(leesbytes(bestand(3, 4), m, &melding));
+    EXPECT_EQ(m.rolknoop, 0);
+    EXPECT_EQ(m.scharnierknoop, 2);
+    EXPECT_EQ(melding, "De roloplegging stond op knooppunt 3, dat leeg is.\nDeze oplegging is verwijderd.\n"
+                       "\nPlaats de oplegging opnieuw voordat U het trelmon berekent.");
+
+    // Without gaps the file reads exactly as it stands.
+    Model t = triangle();
+    std::vector<std::uint8_t> b;
+    ASSERT_FALSE(schrijfbytes(t, b));
+    ASSERT_FALSE(leesbytes(b, m, &melding));
+    EXPECT_EQ(melding, "");
+    EXPECT_EQ(m.rolknoop, 2);
+    EXPECT_EQ(m.scharnierknoop, 1);
+    EXPECT_EQ(m.knoop, t.knoop);
+}
+
 TEST(TrussFile, BarRangeEndsAtTheHighestUsedSlot)
 {
     // Slots 1 and 3 used, slot 2 free: the bar in slot 3 stays in the truss.
