@@ -13,10 +13,6 @@ namespace {
 
 using Kaart = std::array<int, kSlots + 1>;   // node number -> node number, 0 = none
 
-// Below this slope the line L-R counts as horizontal: a horizontal load on R
-// could only balance the moment with an enormous value.
-constexpr double kVlak = 1e-6;
-
 std::string nr(long v) { return std::to_string(v); }
 
 bool eindig(const Last& l) { return std::isfinite(l.h) && std::isfinite(l.v); }
@@ -116,15 +112,16 @@ Overdracht eindkrachten(const Model& m, int L, int R)
     Overdracht o;
     if (dx == 0.0 && dy == 0.0) {
         o.L = {somH, somV};
-    } else if (std::fabs(dy) > kVlak * std::fabs(dx)) {
-        const double q = moment / dy;
-        o.R = {q, 0.0};
-        o.L = {somH - q, somV};
-    } else {
-        // L and R at one height: only a vertical load on R has a moment about L.
+    } else if (std::fabs(dx) >= std::fabs(dy)) {
+        // A vertical load on R balances the moment through the larger
+        // offset, so it never exceeds |M| / |dx|.
         const double p = moment / dx;
         o.R = {0.0, p};
         o.L = {somH, somV - p};
+    } else {
+        const double q = moment / dy;
+        o.R = {q, 0.0};
+        o.L = {somH - q, somV};
     }
     return o;
 }
@@ -230,21 +227,32 @@ bool heeftOpleggingen(const Model& m)
 
 std::string evenwichtscontrole(const Model& m)
 {
-    for (int b = 1; b <= 2; ++b) {
-        const double xb = m.knoop[b].x, yb = m.knoop[b].y;
-        double moment = 0, grootte = 0;
-        for (int i = 1; i <= m.aantalknopen; ++i) {
-            const double tv = m.last[i].v * (m.knoop[i].x - xb);
-            const double th = m.last[i].h * (m.knoop[i].y - yb);
-            moment += tv + th;
-            grootte += std::fabs(tv) + std::fabs(th);
-        }
-        // Loads held at 6-byte precision leave a remainder that grows with
-        // the moments themselves.
-        if (!(std::fabs(moment) <= std::max(0.0001, 1e-10 * grootte)))
-            return kMeldingGeenEvenwicht;
+    // Both force sums and the moment about the first node. Each may differ
+    // from zero only by what storing the loads at 6-byte precision leaves,
+    // which grows with the loads and their lever arms.
+    int b = 0;
+    for (int i = 1; i <= m.aantalknopen && b == 0; ++i)
+        if (knoopInGebruik(m, i))
+            b = i;
+    if (b == 0)
+        return {};
+    const double xb = m.knoop[b].x, yb = m.knoop[b].y;
+    double somH = 0, somV = 0, moment = 0, krachten = 0, momenten = 0;
+    for (int i = 1; i <= m.aantalknopen; ++i) {
+        if (!knoopInGebruik(m, i))
+            continue;
+        const double h = m.last[i].h, v = m.last[i].v;
+        const double tv = v * (m.knoop[i].x - xb), th = h * (m.knoop[i].y - yb);
+        somH += h;
+        somV += v;
+        moment += tv + th;
+        krachten += std::fabs(h) + std::fabs(v);
+        momenten += std::fabs(tv) + std::fabs(th);
     }
-    return {};
+    constexpr double kRest = 1e-9;
+    const bool evenwicht = std::fabs(somH) <= kRest * krachten && std::fabs(somV) <= kRest * krachten &&
+                           std::fabs(moment) <= kRest * momenten;
+    return evenwicht ? std::string{} : kMeldingGeenEvenwicht;
 }
 
 std::string deelbelasten(Model& m, double axiaalkracht)
@@ -335,31 +343,42 @@ std::string plaatsdeel(Model& m, EditState& e, const Importdeel& d, long hoofdkn
         return "Knooppunt " + nr(hoofdknoop) + " is geen eindknooppunt van staaf " + nr(s) + ".";
     const int h = static_cast<int>(hoofdknoop);
     const int o = h == st.begin ? st.eind : st.begin;
+    if (!knoopInGebruik(m, h) || !knoopInGebruik(m, o))
+        return "Staaf " + nr(s) + " verwijst naar een leeg knooppunt.";
     if (o == h || (m.knoop[o].x == m.knoop[h].x && m.knoop[o].y == m.knoop[h].y))
         return "Staaf " + nr(s) + " heeft de lengte 0.";
     const double lengte = staaflengte(m, s);
     if (std::fabs(lengte - d.deellengte) > 0.001)
         return meldingLengteVerschil(lengte, d.deellengte);
 
+    // Free node slots inside the range are reused: the gaps are closed first
+    // (supports, selection and a bar being placed follow), and the part's
+    // nodes come after the main truss's nodes, as they would after closing
+    // the gaps at the end. Worked on a copy, so a refusal changes nothing.
+    Model t = m;
+    EditState te = e;
+    const Knoopgaten gaten = comprimeerknopen(t, te);
+    const int th = gaten.nieuw[static_cast<std::size_t>(h)], to = gaten.nieuw[static_cast<std::size_t>(o)];
+
     const Model& p = d.deel;
     const int n = p.aantalknopen;
-    if (m.aantalknopen + n - 2 > kSlots)
+    if (t.aantalknopen + n - 2 > kSlots)
         return "Het deeltrelmon past niet in het hoofdtrelmon: er zijn " + nr(n - 2) +
-               " knooppunten extra nodig,\nen de knooppuntentabel heeft nog plaats voor " + nr(kSlots - m.aantalknopen) + ".";
+               " knooppunten extra nodig,\nen de knooppuntentabel heeft nog plaats voor " + nr(kSlots - t.aantalknopen) + ".";
     int nodigStaven = 0, vrijStaven = 0;
     for (int i = 1; i <= p.aantalstaven; ++i)
         nodigStaven += p.staaf[i].begin != 0;
     for (int i = 1; i < kSlots; ++i)
-        vrijStaven += m.staaf[i].begin == 0;
+        vrijStaven += t.staaf[i].begin == 0;
     if (nodigStaven > vrijStaven)
         return "Het deeltrelmon past niet in het hoofdtrelmon: er zijn " + nr(nodigStaven) +
                " staven nodig,\nen de staaftabel heeft nog plaats voor " + nr(vrijStaven) + ".";
 
     // Scale to main-truss units, turn about a onto the bar's direction, move a onto the main node.
-    const double f = p.schaal / m.schaal;
-    const double theta = staafrichting(m, s, h) - d.deelhoek;
+    const double f = p.schaal / t.schaal;
+    const double theta = staafrichting(t, s, th) - d.deelhoek;
     const double ax = p.knoop[d.a].x * f, ay = p.knoop[d.a].y * f;
-    const double offx = m.knoop[h].x - ax, offy = m.knoop[h].y - ay;
+    const double offx = t.knoop[th].x - ax, offy = t.knoop[th].y - ay;
     std::array<Knoop, kSlots + 1> nieuw{};
     for (int i = 1; i <= n; ++i) {
         double x = p.knoop[i].x * f, y = p.knoop[i].y * f;
@@ -375,46 +394,47 @@ std::string plaatsdeel(Model& m, EditState& e, const Importdeel& d, long hoofdkn
                    "waar geen knooppunt mag staan. Verschuif eerst het hoofdtrelmon.";
     }
 
-    if (backup)
-        backup();
     Kaart kaart{};
-    kaart[static_cast<std::size_t>(d.a)] = h;
-    kaart[static_cast<std::size_t>(d.R)] = o;
+    kaart[static_cast<std::size_t>(d.a)] = th;
+    kaart[static_cast<std::size_t>(d.R)] = to;
     // The two main nodes stay where they are: the part's ends lie on them up
     // to the length check, and moving them would shift the main truss by
     // rounding.
     for (int i = 1; i <= n; ++i) {
         if (i == d.a || i == d.R)
             continue;
-        const int k = ++m.aantalknopen;
-        m.knoop[k] = nieuw[static_cast<std::size_t>(i)];
-        m.last[k] = Last{};
-        m.geselecteerd[k] = 0;
+        const int k = ++t.aantalknopen;
+        t.knoop[k] = nieuw[static_cast<std::size_t>(i)];
+        t.last[k] = Last{};
+        t.geselecteerd[k] = 0;
         kaart[static_cast<std::size_t>(i)] = k;
     }
     for (int i = 1; i <= p.aantalstaven; ++i) {
         if (p.staaf[i].begin == 0)
             continue;
-        const int slot = *volgendestaaf(m);
-        m.staaf[slot] = Staaf{static_cast<std::uint16_t>(kaart[p.staaf[i].begin]),
+        const int slot = *volgendestaaf(t);
+        t.staaf[slot] = Staaf{static_cast<std::uint16_t>(kaart[p.staaf[i].begin]),
                               static_cast<std::uint16_t>(kaart[p.staaf[i].eind])};
-        m.profielgegevens[slot] = p.profielgegevens[i];
-        m.berekend[slot] = 0;
-        m.staafkracht[slot] = 0.0;
+        t.profielgegevens[slot] = p.profielgegevens[i];
+        t.berekend[slot] = 0;
+        t.staafkracht[slot] = 0.0;
     }
-    const int laatste = m.aantalstaven;
+    const int laatste = t.aantalstaven;
     for (int j = s; j < laatste; ++j) {
-        m.staaf[j] = m.staaf[j + 1];
-        m.profielgegevens[j] = m.profielgegevens[j + 1];
-        m.berekend[j] = m.berekend[j + 1];
-        m.staafkracht[j] = m.staafkracht[j + 1];
+        t.staaf[j] = t.staaf[j + 1];
+        t.profielgegevens[j] = t.profielgegevens[j + 1];
+        t.berekend[j] = t.berekend[j + 1];
+        t.staafkracht[j] = t.staafkracht[j + 1];
     }
-    m.staaf[laatste] = Staaf{};
-    m.berekend[laatste] = 0;
-    m.staafkracht[laatste] = 0.0;
-    m.aantalstaven = laatste - 1;
-    // Supports, selection and a bar being placed follow the renumbering.
-    comprimeerknopen(m, e);
+    t.staaf[laatste] = Staaf{};
+    t.berekend[laatste] = 0;
+    t.staafkracht[laatste] = 0.0;
+    t.aantalstaven = laatste - 1;
+
+    if (backup)
+        backup();
+    m = t;
+    e = te;
     return {};
 }
 

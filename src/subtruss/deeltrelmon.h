@@ -41,7 +41,9 @@ struct Overdracht {
 };
 
 // A statically equivalent pair on L and R for the loads of the selected
-// nodes: same force sums and same moment about L.
+// nodes: same force sums and same moment M about L. The load on R is
+// vertical when |xR - xL| >= |yR - yL| and horizontal otherwise, so that it
+// never exceeds |M| divided by the larger of the two offsets.
 Overdracht eindkrachten(const Model& m, int L, int R);
 
 struct Deelexport {
@@ -63,7 +65,8 @@ void vervangdeel(Model& m, EditState& e, const Deelexport& d);
 
 bool heeftOpleggingen(const Model& m);
 
-// Moment check of the loads about nodes 1 and 2; empty when it passes.
+// Equilibrium of the loads: both force sums and the moment, each zero up to
+// a tolerance scaled to the loads; empty when it passes.
 std::string evenwichtscontrole(const Model& m);
 
 // Removes the supports and reactions and applies the axial pair of the
@@ -89,9 +92,11 @@ std::string leesdeel(const Model& gelezen, Importdeel& out);
 std::string meldingLengteVerschil(double staaflengte, double deellengte);
 
 // Puts the part into the main truss in the place of bar `vervangstaaf`,
-// part node a on main node `hoofdknoop`. Refusal text, model unchanged, when
-// the entries or the tables do not allow it. backup runs just before the
-// first change.
+// part node a on main node `hoofdknoop`. The gaps of the main truss's node
+// table are closed first (supports, selection and e follow), so free slots
+// count as room; the part's other nodes come after the main truss's nodes.
+// Refusal text, model unchanged, when the entries or the tables do not allow
+// it. backup runs just before the first change.
 std::string plaatsdeel(Model& m, EditState& e, const Importdeel& d, long hoofdknoop, long vervangstaaf,
                        const std::function<void()>& backup);
 

@@ -95,8 +95,9 @@ TEST(Vervangen, WritesThePartAndReplacesItByOneBar)
     EXPECT_EQ(m.staaf[1], (Staaf{1, 2}));   // lowest free slot
     EXPECT_EQ(m.staaf[3], Staaf{});
     EXPECT_EQ(m.knoop[3], Knoop{});
-    EXPECT_EQ(m.last[2], (Last{2000, 0}));
-    EXPECT_EQ(m.last[1], (Last{-2000, 1000}));
+    // L and R less than 45 degrees apart: a vertical pair, 100000 / 200 on R.
+    EXPECT_EQ(m.last[2], (Last{0, 500}));
+    EXPECT_EQ(m.last[1], (Last{0, 500}));
 }
 
 TEST(Vervangen, CancelOrAFailedWriteChangesNothing)
@@ -165,6 +166,21 @@ TEST(Geenopleggingen, AppliesTheEnteredForceOnceAndRefusesSupports)
     const std::size_t gevraagd = ui.asked.size();
     Geenopleggingen1Click(m, ui, dlg, w.hooks());
     EXPECT_EQ(ui.asked.size(), gevraagd);
+
+    // A part whose loads are out of balance is refused and left alone.
+    Model scheef = truss({{100, 100}, {300, 100}, {200, 200}}, {{1, 2}, {2, 3}, {3, 1}});
+    scheef.last[1] = {50, 0};
+    scheef.last[2] = {50, 0};
+    const Model scheefVoor = scheef;
+    Venster w2;
+    voerIn(QStringLiteral("1000"));
+    Geenopleggingen1Click(scheef, ui, dlg, w2.hooks());
+    EXPECT_EQ(ui.of(Asked::Warning).back().text, QString::fromUtf8(kMeldingGeenEvenwicht));
+    EXPECT_EQ(scheef.last, scheefVoor.last);
+    EXPECT_EQ(scheef.staafkracht, scheefVoor.staafkracht);
+    EXPECT_FALSE(scheef.deelberekend);
+    EXPECT_FALSE(w2.panel5);
+    EXPECT_EQ(w2.berekeningen, 0);
 
     // Cancel does not reuse the earlier value.
     m.deelberekend = false;

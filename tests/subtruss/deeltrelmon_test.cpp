@@ -82,24 +82,39 @@ Model viaBestand(const Model& m)
 
 } // namespace
 
-TEST(Eindkrachten, GivesTheKnownPairAndKeepsSumsAndMoment)
+TEST(Eindkrachten, VerticalPairUnlessTheLineIsSteep)
 {
-    // L (100,100), R (300,150), loaded inner node (200,100).
-    Model m = truss({{100, 100}, {300, 150}, {200, 100}}, {{1, 3}, {3, 2}, {1, 2}});
-    m.last[3] = {0, 1000};
-    selecteer(m, {1, 2, 3});
-    const Deelexport d = maakdeel(m);
-    ASSERT_EQ(d.weigering, "");
-    EXPECT_EQ(d.L, 1);
-    EXPECT_EQ(d.R, 2);
-    EXPECT_EQ(d.overdracht.R, (Last{2000, 0}));
-    EXPECT_EQ(d.overdracht.L, (Last{-2000, 1000}));
-    EXPECT_EQ(d.deel.last[2], (Last{-2000, 0}));
-    EXPECT_EQ(d.deel.last[1], (Last{2000, -1000}));
-    EXPECT_EQ(d.deel.last[3], (Last{0, 1000}));
+    struct Geval {
+        double xR, yR, xi, yi;   // R and the loaded inner node; L at (100, 100)
+        Last R, L;               // expected transfer loads
+    };
+    const Geval gevallen[] = {
+        // |dx| >= |dy|: the moment 100000 goes through dx = 200.
+        {300, 150, 200, 100, {0, 500}, {0, 500}},
+        {300, 100, 200, 100, {0, 500}, {0, 500}},
+        {300, 300, 200, 100, {0, 500}, {0, 500}},   // 45 degrees
+        // Steep: the moment 20000 goes through dy = 200.
+        {150, 300, 120, 200, {100, 0}, {-100, 1000}},
+        {150, -100, 120, 0, {-100, 0}, {100, 1000}},
+    };
+    for (const Geval& g : gevallen) {
+        Model m = truss({{100, 100}, {g.xR, g.yR}, {g.xi, g.yi}}, {{1, 3}, {3, 2}, {1, 2}});
+        m.last[3] = {0, 1000};
+        selecteer(m, {1, 2, 3});
+        const Deelexport d = maakdeel(m);
+        ASSERT_EQ(d.weigering, "");
+        EXPECT_EQ(d.L, 1);
+        EXPECT_EQ(d.R, 2);
+        EXPECT_EQ(d.overdracht.R, g.R) << g.xR << "," << g.yR;
+        EXPECT_EQ(d.overdracht.L, g.L) << g.xR << "," << g.yR;
+        // The part keeps its inner load and carries the reverse at its ends.
+        EXPECT_EQ(d.deel.last[2], (Last{-g.R.h, -g.R.v}));
+        EXPECT_EQ(d.deel.last[1], (Last{-g.L.h, -g.L.v}));
+        EXPECT_EQ(d.deel.last[3], (Last{0, 1000}));
+    }
 }
 
-TEST(Eindkrachten, EveryPairIsStaticallyEquivalent)
+TEST(Eindkrachten, EveryPairIsStaticallyEquivalentAndSmall)
 {
     struct Geval {
         double xR, yR;          // L at (100, 100)
@@ -108,8 +123,10 @@ TEST(Eindkrachten, EveryPairIsStaticallyEquivalent)
     const Geval gevallen[] = {
         {300, 150, {0, 0}, {0, 0}, {0, 1000}},
         {300, 100, {0, 0}, {0, 0}, {30, 700}},          // L and R at one height
-        {400, 100.00000001, {5, 5}, {0, 0}, {30, 700}}, // all but level
+        {400, 100.001, {5, 5}, {0, 0}, {30, 700}},      // all but level
+        {400, 99.999, {5, 5}, {0, 0}, {30, 700}},
         {300, -20, {-40, 200}, {10, -300}, {75, 0}},    // loads of their own on the ends
+        {300.001, 500, {0, 0}, {0, 0}, {30, 700}},      // all but vertical
     };
     for (const Geval& g : gevallen) {
         Model m = truss({{100, 100}, {g.xR, g.yR}, {250, 40}}, {{1, 3}, {3, 2}, {1, 2}});
@@ -129,7 +146,9 @@ TEST(Eindkrachten, EveryPairIsStaticallyEquivalent)
         EXPECT_NEAR_TOL(s.h, deel.h, tol);
         EXPECT_NEAR_TOL(s.v, deel.v, tol);
         EXPECT_NEAR_TOL(s.moment, deel.moment, tol);
-        EXPECT_LT(std::fabs(d.overdracht.R.h) + std::fabs(d.overdracht.R.v), 1e6) << "pair must stay moderate";
+        // The load on R never exceeds |M| over the larger offset.
+        const double arm = std::max(std::fabs(g.xR - 100), std::fabs(g.yR - 100));
+        EXPECT_LE(std::hypot(d.overdracht.R.h, d.overdracht.R.v), std::fabs(deel.moment) / arm * (1 + 1e-12));
         // The part with the reversed pair is in equilibrium by itself.
         EXPECT_EQ(evenwichtscontrole(d.deel), "");
         const Som rest = som(d.deel, {1, 2, 3}, 1);
@@ -253,7 +272,17 @@ TEST(Werkwijze, PartForcesEqualTheWholeTrussAndImportRestoresIt)
     vlak.last[2] = {50, 800};
     vlak.last[3] = {10, 0};
     vlak.last[4] = {0, 300};
-    for (auto [origineel, deelknopen] : {Geval{schuin, {2, 3, 4}}, Geval{vlak, {1, 2, 3}}}) {
+    // The same, with R a thousandth of a unit higher than L.
+    Model bijnaVlak = vlak;
+    bijnaVlak.knoop[3].y = 300.001;
+    // A steep part: the left side of a tall truss.
+    Model steil = truss({{100, 100}, {400, 100}, {150, 600}, {140, 300}}, {{1, 2}, {2, 3}, {1, 3}, {1, 4}, {4, 3}});
+    steil.scharnierknoop = 1;
+    steil.rolknoop = 2;
+    steil.last[4] = {200, 50};
+    steil.last[3] = {-80, 400};
+    for (auto [origineel, deelknopen] : {Geval{schuin, {2, 3, 4}}, Geval{vlak, {1, 2, 3}}, Geval{bijnaVlak, {1, 2, 3}},
+                                         Geval{steil, {1, 3, 4}}}) {
         Model heel = origineel;
         ASSERT_TRUE(uitrekenen(heel).empty());
         Model m = origineel;
@@ -332,6 +361,62 @@ TEST(Deelbelasten, AxialPairAndRefusals)
     EXPECT_EQ(groot.last[1], Last{});
 }
 
+TEST(Evenwichtscontrole, BothForceSumsAndTheMoment)
+{
+    struct Geval {
+        const char* naam;
+        Last l1, l2, l3;   // loads on (100, 100), (300, 100), (200, 200)
+        bool evenwicht;
+    };
+    const Geval gevallen[] = {
+        {"balanced", {0, -50}, {0, -50}, {0, 100}, true},
+        {"no loads", {}, {}, {}, true},
+        {"large and balanced", {1e6 / 3, -5e6}, {-1e6 / 3, -5e6}, {0, 1e7}, true},
+        {"net load along the line of nodes 1 and 2", {50, 0}, {50, 0}, {}, false},
+        {"small net load along that line", {1e-5, 0}, {}, {}, false},
+        {"net vertical load", {0, -50}, {0, -50}, {0, 101}, false},
+        {"a couple", {0, 100}, {0, -100}, {}, false},
+    };
+    for (const Geval& g : gevallen) {
+        Model m = truss({{100, 100}, {300, 100}, {200, 200}}, {{1, 2}, {2, 3}, {3, 1}});
+        m.last[1] = g.l1;
+        m.last[2] = g.l2;
+        m.last[3] = g.l3;
+        EXPECT_EQ(evenwichtscontrole(m).empty(), g.evenwicht) << g.naam;
+        // A refused part is left exactly as it was.
+        const Model voor = m;
+        const std::string melding = deelbelasten(m, -1000);
+        EXPECT_EQ(melding.empty(), g.evenwicht) << g.naam;
+        if (!g.evenwicht) {
+            EXPECT_EQ(melding, kMeldingGeenEvenwicht);
+            EXPECT_EQ(m.last, voor.last);
+            continue;
+        }
+        // A balanced part is solved, and every node is in balance.
+        double grootste = 1000;   // the axial pair
+        for (const Last& l : {g.l1, g.l2, g.l3})
+            grootste = std::max({grootste, std::fabs(l.h), std::fabs(l.v)});
+        RekenOpties zonder;
+        zonder.deeltrelmon = true;
+        uitrekenen(m, zonder);
+        for (int s = 1; s <= 3; ++s)
+            ASSERT_TRUE(m.berekend[s]) << g.naam;
+        for (int k = 1; k <= 3; ++k) {
+            double fx = m.last[k].h, fy = -m.last[k].v;
+            for (int s = 1; s <= 3; ++s) {
+                const Staaf& st = m.staaf[s];
+                if (st.begin != k && st.eind != k)
+                    continue;
+                const int ver = st.begin == k ? st.eind : st.begin;
+                const double dx = m.knoop[ver].x - m.knoop[k].x, dy = m.knoop[ver].y - m.knoop[k].y;
+                fx += m.staafkracht[s] * dx / std::hypot(dx, dy);
+                fy += m.staafkracht[s] * dy / std::hypot(dx, dy);
+            }
+            EXPECT_NEAR_TOL(std::hypot(fx, fy), 0, 1e-9 * (1 + grootste)) << g.naam << " node " << k;
+        }
+    }
+}
+
 TEST(Plaatsdeel, LengthScaleTurnAndRefusals)
 {
     // Part: a = node 2 at (100, 100), R = node 3 at (150, 100), 1000 mm apart at scale 20.
@@ -361,8 +446,10 @@ TEST(Plaatsdeel, LengthScaleTurnAndRefusals)
     m.knoop[3].x = 375;
     EXPECT_TRUE(m.knoop == voor.knoop && m.staaf == voor.staaf && m.aantalknopen == voor.aantalknopen);
     Model vol = m;
-    vol.aantalknopen = 100;
-    EXPECT_NE(plaatsdeel(vol, e, imp, 2, 2, {}).find("knooppuntentabel"), std::string::npos);
+    for (int i = 4; i <= kSlots; ++i)
+        vol.knoop[i] = {1000.0 + i, 10};
+    vol.aantalknopen = kSlots;
+    EXPECT_NE(plaatsdeel(vol, e, imp, 2, 2, {}).find("heeft nog plaats voor 0."), std::string::npos);
 
     ASSERT_EQ(plaatsdeel(m, e, imp, 2, 2, {}), "");
     // Halved and turned by 180 degrees: node 1 of the part lies 12.5 left of
@@ -387,4 +474,67 @@ TEST(Leesdeel, RefusesDamagedParts)
     schaal.schaal = 0;
     EXPECT_EQ(leesdeel(schaal, imp), "De schaal in dit bestand is ongeldig.");
     EXPECT_EQ(imp.a, 0);
+}
+
+TEST(Plaatsdeel, ReusesFreeNodeSlots)
+{
+    // A part of 5 nodes needs 3 more: a = 1 and R = 2 are 50 units = 1000 mm apart at scale 20.
+    Model deel = truss({{100, 100}, {150, 100}, {110, 130}, {125, 140}, {140, 130}},
+                       {{1, 3}, {3, 4}, {4, 5}, {5, 2}, {1, 4}, {4, 2}, {3, 5}});
+    deel.schaal = 20;
+    Importdeel imp;
+    ASSERT_EQ(leesdeel(viaBestand(deel), imp), "");
+
+    // 99 slots in use, 3 of them free; bar 1 joins nodes 1 and 2, 25 units apart.
+    Model m = truss({{100, 50}, {125, 50}});
+    for (int i = 3; i <= 99; ++i)
+        m.knoop[i] = {200.0 + i, 300};
+    m.aantalknopen = 99;
+    for (int gat : {10, 50, 98})
+        m.knoop[gat] = Knoop{};
+    m.staaf[1] = {1, 2};
+    m.staaf[2] = {2, 99};
+    m.staaf[3] = {1, 99};
+    m.aantalstaven = 3;
+    m.rolknoop = 99;
+    m.scharnierknoop = 1;
+    m.geselecteerd[60] = 1;
+    EditState e;
+    e.beginknoop = 97;
+
+    // One more node than the free slots can take is refused, changing nothing.
+    Model krap = m;
+    krap.knoop[50] = {250, 300};
+    krap.knoop[98] = {298, 300};
+    const Model krapVoor = krap;
+    int backups = 0;
+    EXPECT_NE(plaatsdeel(krap, e, imp, 1, 1, [&] { ++backups; }).find("heeft nog plaats voor 2."), std::string::npos);
+    EXPECT_EQ(backups, 0);
+    EXPECT_EQ(krap.knoop, krapVoor.knoop);
+    EXPECT_EQ(krap.aantalknopen, 99);
+    EXPECT_EQ(e.beginknoop, 97);
+
+    const Knoop rol = m.knoop[99], geselecteerd = m.knoop[60];
+    ASSERT_EQ(plaatsdeel(m, e, imp, 1, 1, [&] { ++backups; }), "");
+    EXPECT_EQ(backups, 1);
+    EXPECT_EQ(m.aantalknopen, 99);
+    // The main nodes close up; the part's inner nodes follow them.
+    EXPECT_EQ(m.knoop[96], rol);
+    EXPECT_NEAR_TOL(m.knoop[97].x, 105, 1e-9);
+    EXPECT_NEAR_TOL(m.knoop[97].y, 65, 1e-9);
+    EXPECT_NEAR_TOL(m.knoop[99].x, 120, 1e-9);
+    // Supports, selection and the bar being placed keep naming the same nodes.
+    EXPECT_EQ(m.rolknoop, 96);
+    EXPECT_EQ(m.scharnierknoop, 1);
+    EXPECT_EQ(m.knoop[58], geselecteerd);
+    EXPECT_EQ(m.geselecteerd[58], 1);
+    EXPECT_EQ(m.geselecteerd[60], 0);
+    EXPECT_EQ(e.beginknoop, 95);
+    // Bar 1 is gone; the old bars 2 and 3 now end at node 96.
+    EXPECT_EQ(m.staaf[1], (Staaf{2, 96}));
+    EXPECT_EQ(m.staaf[2], (Staaf{1, 96}));
+    EXPECT_EQ(m.aantalstaven, 2 + 7);
+    for (int s = 1; s <= m.aantalstaven; ++s)
+        for (int k : {int(m.staaf[s].begin), int(m.staaf[s].eind)})
+            EXPECT_TRUE(k >= 1 && k <= 99 && knoopInGebruik(m, k)) << "bar " << s;
 }
