@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "edit/editing.h"
 #include "model/fixedformat.h"
+#include "view/kader.h"
 #include "view/transform.h"
 
 #include <QKeyEvent>
@@ -148,16 +149,11 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
     if (kaderactief_) {
         kaderactief_ = false;
         PaintBox1->xorRectangle(kaderbeginx_, kaderbeginy_, kaderhoekx_, kaderhoeky_);
-        for (int i = 1; i <= m_.aantalknopen; ++i) {
-            const auto p = naarscherm(v_, m_.knoop[i].x, m_.knoop[i].y);
-            if (!p || m_.knoop[i].x == 0.0 || m_.knoop[i].y == 0.0)
-                continue;
-            if (kaderbeginx_ < p->x && p->x < kaderhoekx_ && kaderbeginy_ < p->y && p->y < kaderhoeky_) {
-                if (button == Qt::LeftButton)
-                    m_.geselecteerd[i] = 1;
-                else if (button == Qt::RightButton)
-                    m_.geselecteerd[i] = 0;
-            }
+        for (int i : knopenInKader(m_, v_, kaderbeginx_, kaderbeginy_, kaderhoekx_, kaderhoeky_)) {
+            if (button == Qt::LeftButton)
+                m_.geselecteerd[i] = 1;
+            else if (button == Qt::RightButton)
+                m_.geselecteerd[i] = 0;
         }
         herteken();
     }

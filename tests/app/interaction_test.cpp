@@ -91,14 +91,14 @@ TEST_F(Drawing, RectangleSelectsOnlyFromUpperLeftToLowerRight)
     knoop(1, 100, 100);   // pixel (100, 399)
     knoop(2, 200, 100);   // pixel (200, 399)
     knoop(3, 500, 100);   // outside
-    knoop(4, 150, 0);     // y = 0: never selected by a rectangle
+    knoop(4, 150, 0);     // on the x axis: selected like any other
     sleep(Qt::LeftButton, Qt::NoModifier, {250, 450}, {50, 350});
     EXPECT_EQ(m().geselecteerd[1] + m().geselecteerd[2], 0);
     sleep(Qt::LeftButton, Qt::NoModifier, {50, 350}, {250, 505});
     EXPECT_EQ(m().geselecteerd[1], 1);
     EXPECT_EQ(m().geselecteerd[2], 1);
     EXPECT_EQ(m().geselecteerd[3], 0);
-    EXPECT_EQ(m().geselecteerd[4], 0);
+    EXPECT_EQ(m().geselecteerd[4], 1);
 
     // A right-button rectangle deselects.
     sleep(Qt::RightButton, Qt::NoModifier, {150, 350}, {250, 450});
