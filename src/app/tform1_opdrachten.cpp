@@ -260,7 +260,7 @@ void TForm1::Afstanden1Click()
 
 void TForm1::Uitlijnen1Click()
 {
-    uitlijnen(m_, v_, ui_, *uitlijndlg_, hooks());
+    uitlijnen(m_, ui_, *uitlijndlg_, hooks());
     herteken();
 }
 

@@ -1,6 +1,7 @@
 #include "edit/geometrie.h"
 
 #include "analysis/analysis.h"
+#include "tables/tablerows.h"
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,13 @@ using Plan = std::vector<Nieuw>;
 double opAs(double x)
 {
     return round6(x) == 0.0 ? 0.001 : x;
+}
+
+// A coordinate on the mirror axis, up to what rounding leaves: its mirror
+// image would lie on the node itself.
+bool opDeAs(double c, double as)
+{
+    return std::fabs(c - as) <= 1e-9 * std::max(1.0, std::fabs(as));
 }
 
 bool past(double v)
@@ -56,13 +64,13 @@ std::string voerUit(Model& m, const Plan& plan, const std::function<void()>& bac
 // beyond any 6-byte real, so nodes far out are found too; ties go to the
 // lowest number.
 struct Extremen {
-    int L = 0, R = 0, T = 0;
+    int L = 0, R = 0, T = 0, B = 0;   // B: the lowest
 };
 
 Extremen extremen(const Model& m, const std::vector<int>& sel)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
-    double minx = inf, maxx = -inf, maxy = -inf;
+    double minx = inf, maxx = -inf, maxy = -inf, miny = inf;
     Extremen e;
     for (int i : sel) {
         const Knoop& k = m.knoop[i];
@@ -78,8 +86,57 @@ Extremen extremen(const Model& m, const std::vector<int>& sel)
             maxy = k.y;
             e.T = i;
         }
+        if (k.y < miny) {
+            miny = k.y;
+            e.B = i;
+        }
     }
     return e;
+}
+
+// The line between the outermost selected nodes. A selection that spans
+// more in y than in x is steep: its line runs from the lowest to the
+// highest node and a node keeps its y on it; otherwise from the leftmost to
+// the rightmost node, keeping x. So a line falling to the right behaves as
+// one rising to the right, and a steep line never maps two nodes of
+// different height onto one point.
+struct Lijn {
+    bool steil = false;
+    int begin = 0, eind = 0;
+    double x0 = 0.0, y0 = 0.0, dx = 0.0, dy = 0.0;
+
+    Nieuw opHoogte(int knoop, double y) const { return {knoop, x0 + (y - y0) * dx / dy, y}; }
+    Nieuw opBreedte(int knoop, double x) const { return {knoop, x, y0 + (x - x0) * dy / dx}; }
+};
+
+Lijn lijn(const Model& m, const std::vector<int>& sel)
+{
+    const Extremen e = extremen(m, sel);
+    const double breed = m.knoop[e.R].x - m.knoop[e.L].x;
+    const double hoog = m.knoop[e.T].y - m.knoop[e.B].y;
+    Lijn l;
+    l.steil = hoog > breed;
+    l.begin = l.steil ? e.B : e.L;
+    l.eind = l.steil ? e.T : e.R;
+    if (breed == 0.0 && hoog == 0.0)
+        l.eind = l.begin;
+    l.x0 = m.knoop[l.begin].x;
+    l.y0 = m.knoop[l.begin].y;
+    l.dx = m.knoop[l.eind].x - l.x0;
+    l.dy = m.knoop[l.eind].y - l.y0;
+    return l;
+}
+
+// voerUit for the operations that line nodes up: refused when two selected
+// nodes would end on one spot (a bar between them would have no length).
+std::string voerUitApart(Model& m, const Plan& plan, const std::function<void()>& backup)
+{
+    for (std::size_t a = 0; a < plan.size(); ++a)
+        for (std::size_t b = a + 1; b < plan.size(); ++b)
+            if (round6(opAs(plan[a].x)) == round6(opAs(plan[b].x)) && round6(plan[a].y) == round6(plan[b].y))
+                return meldingSamenvallen(std::min(plan[a].knoop, plan[b].knoop),
+                                          std::max(plan[a].knoop, plan[b].knoop));
+    return voerUit(m, plan, backup);
 }
 
 std::string zetAlle(Model& m, bool xAs, double waarde, const std::function<void()>& backup)
@@ -96,12 +153,6 @@ std::string verschuifAlle(Model& m, double dx, double dy, const std::function<vo
     for (int i : selectie(m))
         plan.push_back({i, m.knoop[i].x + dx, m.knoop[i].y + dy});
     return voerUit(m, plan, backup);
-}
-
-// A millimetre length of the dialog in drawing units at the present zoom.
-double naarEenheden(const ViewState& v, const Model& m, double mm)
-{
-    return mm * v.vergroting / m.schaal;
 }
 
 } // namespace
@@ -126,6 +177,12 @@ std::string meldingGeenKnoop(long nummer)
     return "Knooppunt nr. " + std::to_string(nummer) + " bestaat niet.";
 }
 
+std::string meldingSamenvallen(int a, int b)
+{
+    return "Dit kan niet: knooppunt " + std::to_string(a) + " en knooppunt " + std::to_string(b) +
+           "\nzouden op dezelfde plaats komen te liggen.";
+}
+
 std::string hoogtengelijk(Model& m, const std::function<void()>& backup)
 {
     const std::vector<int> sel = selectie(m);
@@ -147,21 +204,14 @@ std::string opeenrechte(Model& m, const std::function<void()>& backup)
     const std::vector<int> sel = selectie(m);
     if (sel.empty())
         return {};
-    const Extremen e = extremen(m, sel);
-    const double xL = m.knoop[e.L].x, yL = m.knoop[e.L].y;
-    const double dx = m.knoop[e.R].x - xL, dy = m.knoop[e.R].y - yL;
-    // All on one x (L = R): they already lie on a straight, vertical line.
-    if (dx == 0.0)
+    const Lijn l = lijn(m, sel);
+    // All in one place: there is no line, and nothing to straighten.
+    if (l.begin == l.eind)
         return {};
     Plan plan;
-    for (int i : sel) {
-        const Knoop& k = m.knoop[i];
-        if (dy >= dx)
-            plan.push_back({i, xL + (k.y - yL) * dx / dy, k.y});
-        else
-            plan.push_back({i, k.x, yL + (k.x - xL) * dy / dx});
-    }
-    return voerUit(m, plan, backup);
+    for (int i : sel)
+        plan.push_back(l.steil ? l.opHoogte(i, m.knoop[i].y) : l.opBreedte(i, m.knoop[i].x));
+    return voerUitApart(m, plan, backup);
 }
 
 std::string gelijkverdelen(Model& m, const std::function<void()>& backup)
@@ -171,78 +221,72 @@ std::string gelijkverdelen(Model& m, const std::function<void()>& backup)
         return {};
     if (sel.size() < 2)
         return kMeldingVerdelenTweeKnopen;
-    const Extremen e = extremen(m, sel);
-    const double xL = m.knoop[e.L].x, yL = m.knoop[e.L].y;
-    const double dx = m.knoop[e.R].x - xL, dy = m.knoop[e.R].y - yL;
-    if (dx == 0.0)
-        return kMeldingVerdelenVerticaal;
-    const double n1 = static_cast<double>(sel.size() - 1);
-    const bool steil = dy >= dx;
+    const Lijn l = lijn(m, sel);
+    if (l.begin == l.eind)
+        return kMeldingVerdelenEenPlaats;
     // Placed in the order of their position along the line (equal positions
-    // keep number order), so no two nodes exchange places.
+    // keep number order), so no two nodes exchange places whichever way the
+    // line runs.
     std::stable_sort(sel.begin(), sel.end(), [&](int a, int b) {
-        return steil ? m.knoop[a].y < m.knoop[b].y : m.knoop[a].x < m.knoop[b].x;
+        return l.steil ? m.knoop[a].y < m.knoop[b].y : m.knoop[a].x < m.knoop[b].x;
     });
+    const double n1 = static_cast<double>(sel.size() - 1);
+    const Knoop& b = m.knoop[l.begin];
+    const double stap = l.steil ? (m.knoop[l.eind].y - b.y) / n1 : (m.knoop[l.eind].x - b.x) / n1;
     Plan plan;
     for (std::size_t j = 0; j < sel.size(); ++j) {
-        if (steil) {
-            const double y = round6(yL + static_cast<double>(j) * (dy / n1));
-            plan.push_back({sel[j], xL + (y - yL) * dx / dy, y});
-        } else {
-            const double x = round6(xL + static_cast<double>(j) * (dx / n1));
-            plan.push_back({sel[j], x, yL + (x - xL) * dy / dx});
-        }
+        const double c = round6((l.steil ? b.y : b.x) + static_cast<double>(j) * stap);
+        plan.push_back(l.steil ? l.opHoogte(sel[j], c) : l.opBreedte(sel[j], c));
     }
-    return voerUit(m, plan, backup);
+    return voerUitApart(m, plan, backup);
 }
 
-std::string zetx(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup)
+std::string zetx(Model& m, double waarde, const std::function<void()>& backup)
 {
-    return zetAlle(m, true, naarEenheden(v, m, waarde) + v.verschuivingx, backup);
+    return zetAlle(m, true, tekeneenheden(m, waarde), backup);
 }
 
-std::string zety(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup)
+std::string zety(Model& m, double waarde, const std::function<void()>& backup)
 {
-    return zetAlle(m, false, naarEenheden(v, m, waarde) + v.verschuivingy, backup);
+    return zetAlle(m, false, tekeneenheden(m, waarde), backup);
 }
 
-std::string verschuifx(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup)
+std::string verschuifx(Model& m, double waarde, const std::function<void()>& backup)
 {
-    return verschuifAlle(m, naarEenheden(v, m, waarde), 0.0, backup);
+    return verschuifAlle(m, tekeneenheden(m, waarde), 0.0, backup);
 }
 
-std::string verschuify(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup)
+std::string verschuify(Model& m, double waarde, const std::function<void()>& backup)
 {
-    return verschuifAlle(m, 0.0, naarEenheden(v, m, waarde), backup);
+    return verschuifAlle(m, 0.0, tekeneenheden(m, waarde), backup);
 }
 
-std::string uitlijning(Model& m, const ViewState& v, Uitlijning op, double waarde,
-                       const std::function<void()>& backup)
+std::string uitlijning(Model& m, Uitlijning op, double waarde, const std::function<void()>& backup)
 {
     switch (op) {
     case Uitlijning::hoogtengelijk: return hoogtengelijk(m, backup);
     case Uitlijning::linksuitlijnen: return linksuitlijnen(m, backup);
     case Uitlijning::opeenrechte: return opeenrechte(m, backup);
     case Uitlijning::gelijkverdelen: return gelijkverdelen(m, backup);
-    case Uitlijning::zetx: return zetx(m, v, waarde, backup);
-    case Uitlijning::zety: return zety(m, v, waarde, backup);
-    case Uitlijning::verschuifx: return verschuifx(m, v, waarde, backup);
-    case Uitlijning::verschuify: return verschuify(m, v, waarde, backup);
+    case Uitlijning::zetx: return zetx(m, waarde, backup);
+    case Uitlijning::zety: return zety(m, waarde, backup);
+    case Uitlijning::verschuifx: return verschuifx(m, waarde, backup);
+    case Uitlijning::verschuify: return verschuify(m, waarde, backup);
     }
     return {};
 }
 
-Positie laatsteselectie(const Model& m, const ViewState& v)
+Positie laatsteselectie(const Model& m)
 {
     const std::vector<int> sel = selectie(m);
     if (sel.empty())
         return {};
     const Knoop& k = m.knoop[sel.back()];
-    const auto mm = [&](double c, int shift) {
-        const double r = round6((c - shift) * m.schaal / v.vergroting);
+    const auto mm = [&](double c) {
+        const double r = round6(millimeters(m, c));
         return std::isfinite(r) ? r : 0.0;
     };
-    return {mm(k.x, v.verschuivingx), mm(k.y, v.verschuivingy)};
+    return {mm(k.x), mm(k.y)};
 }
 
 std::string afstandgegevens(const Model& m, Afstandgegevens& g)
@@ -344,7 +388,9 @@ std::string spiegelvertas(Model& m, long as)
     std::array<int, kSlots + 1> kopie{};
     for (int i : sel) {
         kopie[static_cast<std::size_t>(i)] = i;
-        if (i == as)
+        // A node on the axis is its own mirror image: the mirrored bars
+        // attach to it instead of to a copy on top of it.
+        if (i == as || opDeAs(t.knoop[i].x, xa))
             continue;
         const double x = 2.0 * xa - t.knoop[i].x;
         if (!past(x))
@@ -387,7 +433,7 @@ std::string spiegelhoras(Model& m, long as)
     const double ya = m.knoop[static_cast<int>(as)].y;
     Plan plan;
     for (int j : selectie(m)) {
-        if (j == as)
+        if (j == as || opDeAs(m.knoop[j].y, ya))
             continue;
         plan.push_back({m.aantalknopen + static_cast<int>(plan.size()) + 1, m.knoop[j].x, 2.0 * ya - m.knoop[j].y});
     }

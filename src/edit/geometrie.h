@@ -4,7 +4,6 @@
 // its results first and then changes everything or nothing; a refusal comes
 // back as a Dutch text for a warning box (empty when the operation ran).
 #include "model/model.h"
-#include "view/viewstate.h"
 
 #include <functional>
 #include <string>
@@ -25,10 +24,13 @@ inline constexpr const char* kMeldingNietsHorizontaal =
 
 inline constexpr const char* kMeldingVerdelenTweeKnopen =
     "Gelijk verdelen kan pas met 2 of meer geselecteerde knooppunten.";
-inline constexpr const char* kMeldingVerdelenVerticaal =
-    "Gelijk verdelen kan niet: alle geselecteerde knooppunten\nhebben dezelfde x-coördinaat.";
+inline constexpr const char* kMeldingVerdelenEenPlaats =
+    "Gelijk verdelen kan niet: alle geselecteerde knooppunten\nliggen op dezelfde plaats.";
 inline constexpr const char* kMeldingSamenvallend =
     "De twee knooppunten vallen samen:\nde richting tussen de knooppunten is onbepaald.";
+
+// Refusal when lining up the selection would put nodes a and b on one spot.
+std::string meldingSamenvallen(int a, int b);
 
 // Selected nodes in use (a free slot never counts), in increasing number.
 std::vector<int> selectie(const Model& m);
@@ -40,26 +42,33 @@ bool isKnoop(const Model& m, long nummer);
 enum class Uitlijning { hoogtengelijk, linksuitlijnen, opeenrechte, gelijkverdelen, zetx, zety, verschuifx, verschuify };
 
 // The align operations on the selection. waarde is the millimetre value of
-// the dialog for zetx/zety (absolute) and verschuifx/verschuify (shift); the
-// others ignore it. backup runs once, just before the first change.
+// the dialog for zetx/zety (a position, as the node table shows it) and
+// verschuifx/verschuify (a shift); the others ignore it. Millimetres are
+// drawing units times the scale: the zoom and pan of the drawing play no
+// part. backup runs once, just before the first change.
+// opeenrechte and gelijkverdelen work along the line between the outermost
+// selected nodes: lowest to highest when the selection spans more in y than
+// in x (each node keeps its y), leftmost to rightmost otherwise (each keeps
+// its x). gelijkverdelen places the nodes in their order along that line.
+// Both refuse, changing nothing, when two nodes would end on one spot.
 std::string hoogtengelijk(Model& m, const std::function<void()>& backup = {});
 std::string linksuitlijnen(Model& m, const std::function<void()>& backup = {});
 std::string opeenrechte(Model& m, const std::function<void()>& backup = {});
 std::string gelijkverdelen(Model& m, const std::function<void()>& backup = {});
-std::string zetx(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup = {});
-std::string zety(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup = {});
-std::string verschuifx(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup = {});
-std::string verschuify(Model& m, const ViewState& v, double waarde, const std::function<void()>& backup = {});
-std::string uitlijning(Model& m, const ViewState& v, Uitlijning op, double waarde,
-                       const std::function<void()>& backup = {});
+std::string zetx(Model& m, double waarde, const std::function<void()>& backup = {});
+std::string zety(Model& m, double waarde, const std::function<void()>& backup = {});
+std::string verschuifx(Model& m, double waarde, const std::function<void()>& backup = {});
+std::string verschuify(Model& m, double waarde, const std::function<void()>& backup = {});
+std::string uitlijning(Model& m, Uitlijning op, double waarde, const std::function<void()>& backup = {});
 
-// The align dialog's x and y of the highest-numbered selected node, in mm
-// as the dialog shows absolute positions; {0, 0} without a selection.
+// The align dialog's x and y of the highest-numbered selected node: its
+// coordinates in mm as the node table shows them; {0, 0} without a
+// selection.
 struct Positie {
     double x = 0.0;
     double y = 0.0;
 };
-Positie laatsteselectie(const Model& m, const ViewState& v);
+Positie laatsteselectie(const Model& m);
 
 // What the distance dialog works with, from the two selected nodes.
 struct Afstandgegevens {
@@ -86,8 +95,10 @@ std::string roteerselectie(Model& m, long centrum, long graden, const std::funct
 
 // Mirror copies of the selection about the vertical or horizontal line
 // through node as. The selected nodes stay where they are and stay selected;
-// the copies are not selected and carry no load. Nothing happens for as = 0
-// or as beyond aantalknopen (an empty refusal).
+// the copies are not selected and carry no load. A selected node on the axis
+// is its own image: it gets no copy, and the vertical mirror's bars attach
+// to it (a bar that is there already is not made again). Nothing happens for
+// as = 0 or as beyond aantalknopen (an empty refusal).
 std::string spiegelvertas(Model& m, long as);
 std::string spiegelhoras(Model& m, long as);
 

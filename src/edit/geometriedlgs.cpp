@@ -347,12 +347,12 @@ Tdraaidlg::Tdraaidlg(QWidget* parent) : QDialog(parent, kVlaggen)
 
 // ---------------------------------------------------------------- commands
 
-void uitlijnen(Model& m, const ViewState& v, UserDialogs& ui, Tuitlijndlg& dlg, const EditHooks& hooks)
+void uitlijnen(Model& m, UserDialogs& ui, Tuitlijndlg& dlg, const EditHooks& hooks)
 {
     if (!geselecteerdeKnopen(m, ui, kMeldingNietsUitlijnen))
         return;
     const char sep = decimaalteken();
-    const Positie laatste = laatsteselectie(m, v);
+    const Positie laatste = laatsteselectie(m);
     dlg.zetLaatste(laatste.x, laatste.y, sep);
     dlg.Edit1->setText(QStringLiteral("0"));
     dlg.hor_yradio->setChecked(true);
@@ -369,7 +369,7 @@ void uitlijnen(Model& m, const ViewState& v, UserDialogs& ui, Tuitlijndlg& dlg, 
         }
         waarde = *g.waarde;
     }
-    klaar(ui, uitlijning(m, v, dlg.keuze(), waarde, hooks.backup), hooks);
+    klaar(ui, uitlijning(m, dlg.keuze(), waarde, hooks.backup), hooks);
 }
 
 void afstand_instellen(Model& m, UserDialogs& ui, Tafstanddlg& dlg, const EditHooks& hooks)

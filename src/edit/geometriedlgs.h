@@ -115,7 +115,7 @@ public:
 };
 
 // Menu "Uitlijnen", key U.
-void uitlijnen(Model& m, const ViewState& v, UserDialogs& ui, Tuitlijndlg& dlg, const EditHooks& hooks);
+void uitlijnen(Model& m, UserDialogs& ui, Tuitlijndlg& dlg, const EditHooks& hooks);
 // Menu "Afstanden", key A. Takes no undo snapshot.
 void afstand_instellen(Model& m, UserDialogs& ui, Tafstanddlg& dlg, const EditHooks& hooks);
 // Pop-up "Draaien", key D.

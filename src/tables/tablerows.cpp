@@ -19,15 +19,24 @@ double staafhoek(const Model& m, int s)
     return round6(rad * kGraden);
 }
 
+double millimeters(const Model& m, double coordinaat)
+{
+    return coordinaat * m.schaal;
+}
+
+double tekeneenheden(const Model& m, double mm)
+{
+    return mm / m.schaal;
+}
+
 std::vector<Row> knooptabel(const Model& m, char sep)
 {
     std::vector<Row> rows;
     rows.push_back({"Knoopnr.", "x [mm]", "y [mm]"});
-    const double schaal = m.schaal;
     for (int i = 1; i <= m.aantalknopen; ++i)
         rows.push_back({std::to_string(i),
-                        fixedFormat(m.knoop[i].x * schaal, 6, 0, sep),
-                        fixedFormat(m.knoop[i].y * schaal, 6, 0, sep)});
+                        fixedFormat(millimeters(m, m.knoop[i].x), 6, 0, sep),
+                        fixedFormat(millimeters(m, m.knoop[i].y), 6, 0, sep)});
     return rows;
 }
 

@@ -15,6 +15,12 @@ using Row = std::vector<std::string>;
 // its begin node is the higher one.
 double staafhoek(const Model& m, int s);
 
+// A node coordinate in millimetres as the node table shows it: drawing
+// units times the scale, whatever the zoom and pan of the drawing. And a
+// millimetre value back in drawing units.
+double millimeters(const Model& m, double coordinaat);
+double tekeneenheden(const Model& m, double mm);
+
 // Row 0 holds the titles, then one row per node 1..aantalknopen.
 std::vector<Row> knooptabel(const Model& m, char sep);
 

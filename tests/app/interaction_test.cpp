@@ -1,6 +1,9 @@
+#include "analysis/analysis.h"
 #include "app/paintbox.h"
 #include "app/tform1.h"
 #include "edit/editstate.h"
+#include "edit/geometriedlgs.h"
+#include "tables/tablerows.h"
 #include "model/trussfile.h"
 #include "support/scripteddialogs.h"
 #include "view/transform.h"
@@ -9,7 +12,10 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -278,4 +284,71 @@ TEST_F(Drawing, MenuAndPopUpTogglesKeepOneStateWithTheirCheckMarks)
     form->FormKeyDown(Qt::Key_R, Qt::NoModifier);
     EXPECT_FALSE(v().resultante);
     EXPECT_FALSE(form->Resultante1->isChecked());
+}
+
+// The align dialog works in the node table's millimetres, whatever the zoom
+// and pan of the drawing; a node on the x axis is selected with a rectangle.
+TEST_F(Drawing, AlignDialogUsesTheNodeTablesMillimetresAtAnyZoomAndPan)
+{
+    knoop(1, 100, 0);
+    knoop(2, 200, 50);
+    form->FormKeyDown(Qt::Key_Plus, Qt::KeypadModifier);
+    ASSERT_EQ(v().vergroting, Real6(1.1));
+    sleep(Qt::LeftButton, Qt::ShiftModifier, {300, 200}, {337, 181});
+    ASSERT_EQ(v().verschuivingx, 37);
+    const Pixel p = *naarscherm(v(), 100, 0);
+    sleep(Qt::LeftButton, Qt::NoModifier, {p.x - 5, p.y - 5}, {p.x + 5, p.y + 5});
+    ASSERT_EQ(m().geselecteerd[1], 1);
+    ASSERT_EQ(m().geselecteerd[2], 0);
+
+    const std::vector<Row> tabel = knooptabel(m(), '.');
+    ASSERT_EQ(tabel[1][1], "4000");
+    const auto kies = [&](bool x, const QString& invoer, QString* getoond) {
+        ui.onDialog([=](QDialog& d) {
+            auto& dlg = dynamic_cast<Tuitlijndlg&>(d);
+            (x ? dlg.X_radio : dlg.y_radio)->click();
+            *getoond = dlg.Edit1->text();
+            if (!invoer.isEmpty())
+                dlg.Edit1->setText(invoer);
+            dlg.okbtn->click();
+            return dlg.result();
+        });
+        form->FormKeyDown(Qt::Key_U, Qt::NoModifier);
+    };
+    QString getoondX, getoondY;
+    kies(true, {}, &getoondX);
+    EXPECT_EQ(getoondX, QString::fromStdString(tabel[1][1]));
+    EXPECT_EQ(m().knoop[1], (Knoop{100, 0}));
+    kies(false, {}, &getoondY);
+    EXPECT_EQ(getoondY, QString::fromStdString(tabel[1][2]));
+    EXPECT_EQ(m().knoop[1], (Knoop{100, 0}));
+
+    kies(true, QStringLiteral("6000"), &getoondX);
+    kies(false, QStringLiteral("-400"), &getoondY);
+    EXPECT_EQ(m().knoop[1], (Knoop{150, -10}));
+    EXPECT_EQ(knooptabel(m(), '.')[1][1], "6000");
+    EXPECT_EQ(knooptabel(m(), '.')[1][2], "-400");
+    EXPECT_EQ(m().knoop[2], (Knoop{200, 50}));
+}
+
+// The king-post truss drawn as its left half and mirrored about its middle
+// post: the post's nodes are shared, so the whole truss is determinate.
+TEST_F(Drawing, MirroringAHalfTrussSharesTheNodesOnTheAxis)
+{
+    knoop(1, 100, 100);
+    knoop(2, 300, 100);
+    knoop(3, 300, 250);
+    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {1, 3}})
+        m().staaf[++m().aantalstaven] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+    m().scharnierknoop = 1;
+    sleep(Qt::LeftButton, Qt::NoModifier, {50, 150}, {350, 450});
+    ASSERT_EQ(m().geselecteerd[1] + m().geselecteerd[2] + m().geselecteerd[3], 3);
+    ui.answer(QStringLiteral("2"));
+    form->FormKeyDown(Qt::Key_V, Qt::NoModifier);
+    EXPECT_EQ(m().aantalknopen, 4);
+    EXPECT_EQ(m().knoop[4], (Knoop{500, 100}));
+    EXPECT_EQ(m().aantalstaven, 5);
+    EXPECT_TRUE(staafaantal_ok(m()));
+    for (const auto& w : ui.of(Asked::Warning))
+        EXPECT_NE(w.text.toStdString(), zd::kTekstNietBepaald);
 }

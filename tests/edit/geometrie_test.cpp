@@ -1,4 +1,7 @@
 #include "edit/geometrie.h"
+#include "analysis/analysis.h"
+#include "model/fixedformat.h"
+#include "tables/tablerows.h"
 #include "geometrie_fixture.h"
 
 #include "support/fuzzy.h"
@@ -37,10 +40,6 @@ struct AlignCase {
 
 TEST(Uitlijnen, EachOperationGivesExactCoordinates)
 {
-    ViewState v;
-    v.vergroting = 2.0;
-    v.verschuivingx = 10;
-    v.verschuivingy = -4;
     const std::vector<AlignCase> cases = {
         // Tie at the smallest x: the lower number is L. Node 4 is not selected.
         {"hoogtengelijk", Uitlijning::hoogtengelijk, 0, maak({{10, 5}, {10, 8}, {30, 20}, {5, 1, false}}),
@@ -59,11 +58,11 @@ TEST(Uitlijnen, EachOperationGivesExactCoordinates)
         {"verdelen two steep", Uitlijning::gelijkverdelen, 0, maak({{20, 50}, {10, 10}}), {{20, 50}, {10, 10}}},
         {"verdelen steep", Uitlijning::gelijkverdelen, 0, maak({{20, 50}, {10, 10}, {11, 40}}),
          {{20, 50}, {10, 10}, {15, 30}}},
-        // 200 mm * 2 / 40 + 10
-        {"zetx", Uitlijning::zetx, 200, maak({{1, 2}, {3, 4}, {5, 6, false}}), {{20, 2}, {20, 4}, {5, 6}}},
-        {"zety", Uitlijning::zety, -80, maak({{1, 2}, {3, 4}}), {{1, -8}, {3, -8}}},
-        {"verschuifx", Uitlijning::verschuifx, 80, maak({{1, 2}, {3, 4, false}}), {{5, 2}, {3, 4}}},
-        {"verschuify", Uitlijning::verschuify, -60, maak({{1, 2}, {3, 4}}), {{1, -1}, {3, 1}}},
+        // Millimetres over the scale 40.
+        {"zetx", Uitlijning::zetx, 200, maak({{1, 2}, {3, 4}, {5, 6, false}}), {{5, 2}, {5, 4}, {5, 6}}},
+        {"zety", Uitlijning::zety, -80, maak({{1, 2}, {3, 4}}), {{1, -2}, {3, -2}}},
+        {"verschuifx", Uitlijning::verschuifx, 80, maak({{1, 2}, {3, 4, false}}), {{3, 2}, {3, 4}}},
+        {"verschuify", Uitlijning::verschuify, -60, maak({{1, 2}, {3, 4}}), {{1, 0.5}, {3, 2.5}}},
         // Beyond the old start value 100000 of the running extremes.
         {"far out", Uitlijning::hoogtengelijk, 0, maak({{200000, 5}, {300000, 9}}), {{200000, 5}, {300000, 5}}},
     };
@@ -71,7 +70,7 @@ TEST(Uitlijnen, EachOperationGivesExactCoordinates)
         SCOPED_TRACE(c.naam);
         Model m = c.voor;
         int backups = 0;
-        EXPECT_EQ(uitlijning(m, v, c.op, c.waarde, [&] { ++backups; }), "");
+        EXPECT_EQ(uitlijning(m, c.op, c.waarde, [&] { ++backups; }), "");
         EXPECT_EQ(backups, 1);
         ASSERT_EQ(m.aantalknopen, static_cast<int>(c.na.size()));
         for (int i = 1; i <= m.aantalknopen; ++i) {
@@ -81,26 +80,62 @@ TEST(Uitlijnen, EachOperationGivesExactCoordinates)
     }
 }
 
-TEST(Uitlijnen, ShownPositionAndZetxAreInverse)
+// A column drawn by hand, leaning one unit either way, and lines falling to
+// the right: every node stays on its own spot, in its own order.
+TEST(Uitlijnen, SteepAndFallingLinesKeepTheNodesApartAndInOrder)
 {
-    Model m = maak({{13, 7, false}, {13, 25}, {4, 9, false}});
-    ViewState v;
-    Positie p = laatsteselectie(m, v);
-    EXPECT_EQ(p.x, 13 * 40.0);   // the node table's millimetres at zoom 1
-    EXPECT_EQ(p.y, 25 * 40.0);
-    v.vergroting = 2.0;
-    v.verschuivingx = 7;
-    v.verschuivingy = 3;
-    p = laatsteselectie(m, v);
-    EXPECT_EQ(p.x, (13 - 7) * 40.0 / 2);
-    ASSERT_EQ(zetx(m, v, p.x), "");
-    ASSERT_EQ(zety(m, v, p.y), "");
-    EXPECT_EQ(m.knoop[2], (Knoop{13, 25}));
+    const double derde = 1.0 / 3.0;
+    const std::vector<AlignCase> cases = {
+        {"column leaning left", Uitlijning::opeenrechte, 0, maak({{101, 100}, {100, 400}, {101, 200}, {100, 300}}),
+         {{101, 100}, {100, 400}, {101 - derde, 200}, {101 - 2 * derde, 300}}},
+        {"column leaning right", Uitlijning::opeenrechte, 0, maak({{99, 100}, {100, 400}, {99, 200}, {100, 300}}),
+         {{99, 100}, {100, 400}, {99 + derde, 200}, {99 + 2 * derde, 300}}},
+        {"column spaced", Uitlijning::gelijkverdelen, 0, maak({{101, 100}, {100, 400}, {101, 150}, {100, 380}}),
+         {{101, 100}, {100, 400}, {101 - derde, 200}, {101 - 2 * derde, 300}}},
+        {"vertical spaced", Uitlijning::gelijkverdelen, 0, maak({{4, 1}, {4, 9}, {4, 4}}), {{4, 1}, {4, 9}, {4, 5}}},
+        {"steep falling", Uitlijning::gelijkverdelen, 0, maak({{20, 10}, {10, 50}, {12, 20}}),
+         {{20, 10}, {10, 50}, {15, 30}}},
+        // Flat and falling, numbered from the right: placed 2, 3, 4, 1 from left to right.
+        {"flat falling", Uitlijning::gelijkverdelen, 0, maak({{60, 10}, {10, 40}, {20, 30}, {30, 38}}),
+         {{60, 10}, {10, 40}, {10 + 50 * derde, 30}, {10 + 100 * derde, 20}}},
+        {"flat falling rechte", Uitlijning::opeenrechte, 0, maak({{60, 10}, {10, 40}, {35, 0}}),
+         {{60, 10}, {10, 40}, {35, 25}}},
+    };
+    for (const AlignCase& c : cases) {
+        SCOPED_TRACE(c.naam);
+        Model m = c.voor;
+        int backups = 0;
+        EXPECT_EQ(uitlijning(m, c.op, c.waarde, [&] { ++backups; }), "");
+        EXPECT_EQ(backups, 1);
+        for (int i = 1; i <= m.aantalknopen; ++i) {
+            EXPECT_NEAR_TOL(m.knoop[i].x, c.na[static_cast<std::size_t>(i - 1)].first, 1e-9) << i;
+            EXPECT_NEAR_TOL(m.knoop[i].y, c.na[static_cast<std::size_t>(i - 1)].second, 1e-9) << i;
+            for (int j = 1; j < i; ++j)
+                EXPECT_FALSE(m.knoop[i] == m.knoop[j]) << i << " on " << j;
+        }
+    }
+}
+
+TEST(Uitlijnen, ShownPositionIsTheNodeTablesAndZetxItsInverse)
+{
+    Model m = maak({{13, 7, false}, {13.37, 25.6}, {4, 9, false}});
+    m.schaal = 25;
+    const Positie p = laatsteselectie(m);
+    EXPECT_EQ(p.x, round6(13.37 * 25));
+    EXPECT_EQ(p.y, 25.6 * 25);
+    const std::vector<Row> tabel = knooptabel(m, '.');
+    EXPECT_EQ(fixedFormat(p.x, 15, 0), tabel[2][1]);
+    EXPECT_EQ(fixedFormat(p.y, 15, 0), tabel[2][2]);
+    ASSERT_EQ(zetx(m, p.x), "");
+    ASSERT_EQ(zety(m, p.y), "");
+    EXPECT_EQ(m.knoop[2], (Knoop{13.37, 25.6}));
+    // A shift of 100 mm moves by 100 mm in the node table.
+    ASSERT_EQ(verschuifx(m, 100), "");
+    EXPECT_EQ(knooptabel(m, '.')[2][1], "434");
 }
 
 TEST(Uitlijnen, RefusalsChangeNothing)
 {
-    ViewState v;
     struct Case {
         const char* naam;
         Model voor;
@@ -112,7 +147,10 @@ TEST(Uitlijnen, RefusalsChangeNothing)
     nulschaal.schaal = 0.0;
     const std::vector<Case> cases = {
         {"one node", maak({{1, 1}, {5, 5, false}}), Uitlijning::gelijkverdelen, 0, kMeldingVerdelenTweeKnopen},
-        {"vertical", maak({{4, 1}, {4, 9}, {4, 5}}), Uitlijning::gelijkverdelen, 0, kMeldingVerdelenVerticaal},
+        {"one place", maak({{4, 1}, {4, 1}, {9, 9, false}}), Uitlijning::gelijkverdelen, 0, kMeldingVerdelenEenPlaats},
+        // Side by side on a steep line: node 2 would land on node 1.
+        {"rechte onto a node", maak({{100, 100}, {101, 100}, {100, 400}}), Uitlijning::opeenrechte, 0,
+         "Dit kan niet: knooppunt 1 en knooppunt 2\nzouden op dezelfde plaats komen te liggen."},
         {"too far", maak({{1, 1}, {2, 2}}), Uitlijning::zetx, 1e40, kMeldingTeGroot},
         {"shift too far", maak({{1, 1}, {2, 2}}), Uitlijning::verschuify, 1e40, kMeldingTeGroot},
         {"scale 0", nulschaal, Uitlijning::verschuifx, 0, kMeldingTeGroot},
@@ -121,7 +159,7 @@ TEST(Uitlijnen, RefusalsChangeNothing)
         SCOPED_TRACE(c.naam);
         Model m = c.voor;
         int backups = 0;
-        EXPECT_EQ(uitlijning(m, v, c.op, c.waarde, [&] { ++backups; }), c.melding);
+        EXPECT_EQ(uitlijning(m, c.op, c.waarde, [&] { ++backups; }), c.melding);
         EXPECT_EQ(backups, 0);
         EXPECT_TRUE(m.knoop == c.voor.knoop);
     }
@@ -134,8 +172,7 @@ TEST(Uitlijnen, RefusalsChangeNothing)
 TEST(Uitlijnen, NodeMovedOntoYAxisStaysANode)
 {
     Model m = maak({{2, 1}, {3, 1, false}});
-    ViewState v;
-    ASSERT_EQ(verschuifx(m, v, -80), "");   // 2 - 80/40 = 0
+    ASSERT_EQ(verschuifx(m, -80), "");   // 2 - 80/40 = 0
     EXPECT_EQ(m.knoop[1].x.value(), round6(0.001));
     EXPECT_TRUE(knoopInGebruik(m, 1));
 }
@@ -271,6 +308,26 @@ TEST(Spiegelen, VerticalCopiesNodesAndBarsBetweenSelectedNodes)
         EXPECT_EQ(m.geselecteerd[i], gekozen[static_cast<std::size_t>(i - 1)]) << i;
 }
 
+// The king-post truss from its left half: nodes 2 and 3 lie on the axis.
+TEST(Spiegelen, NodesOnTheAxisAreTheirOwnImage)
+{
+    for (long as : {2L, 3L}) {
+        Model m = maak({{100, 100}, {300, 100}, {300, 250}}, {{1, 2}, {2, 3}, {1, 3}});
+        m.knoop[3].x = round6(300 + 1e-10);   // on the axis up to rounding
+        ASSERT_EQ(spiegelvertas(m, as), "");
+        verwacht(m, {{100, 100}, {300, 100}, {300 + 1e-10, 250}, {500, 100}}, 1e-9);
+        ASSERT_EQ(m.aantalstaven, 5);
+        EXPECT_EQ(m.staaf[4], (Staaf{4, 2}));
+        EXPECT_EQ(m.staaf[5], (Staaf{4, 3}));
+        EXPECT_TRUE(staafaantal_ok(m));
+    }
+
+    // The horizontal mirror copies no node that lies on its axis.
+    Model m = maak({{10, 10}, {20, 10}, {30, 40}, {40, 10, false}});
+    ASSERT_EQ(spiegelhoras(m, 1), "");
+    verwacht(m, {{10, 10}, {20, 10}, {30, 40}, {40, 10}, {30, -20}});
+}
+
 TEST(Spiegelen, CopiesOnTheYAxisGetSlotsOfTheirOwn)
 {
     Model m = maak({{5, 5}, {10, 5}, {10, 20}}, {{2, 3}});
@@ -309,7 +366,7 @@ TEST(Spiegelen, AxisOutsideTheNodesOrFullTablesChangeNothing)
     Model vol;
     initieren(vol);
     for (int i = 1; i <= 98; ++i)
-        vol.knoop[i] = {static_cast<double>(i), 1.0};
+        vol.knoop[i] = {static_cast<double>(i), static_cast<double>(i)};
     vol.aantalknopen = 98;
     vol.geselecteerd[1] = vol.geselecteerd[2] = vol.geselecteerd[3] = 1;
     Model m = vol;

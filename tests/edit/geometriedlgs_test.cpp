@@ -72,7 +72,7 @@ TEST_F(Geometrie, AlignDialogShowsTheChosenBoxAndRuns)
         dlg.okbtn->click();
         return dlg.result();
     });
-    uitlijnen(m, v, ui, dlg, hooks);
+    uitlijnen(m, ui, dlg, hooks);
     EXPECT_EQ(getoond, "1000");
     EXPECT_EQ(ui.of(Asked::Dialog).at(0).text, "Selectie manipuleren");
     verwachtPositie(1, 13, 10, 0);
@@ -91,7 +91,7 @@ TEST_F(Geometrie, AlignDialogShowsTheChosenBoxAndRuns)
         dlg.Edit2->setText("-80");
         return int(QDialog::Accepted);
     });
-    uitlijnen(m, v, ui, dlg, hooks);
+    uitlijnen(m, ui, dlg, hooks);
     verwachtPositie(1, 11, 10, 0);
     EXPECT_TRUE(waarschuwingen().empty());
 }
@@ -100,7 +100,7 @@ TEST_F(Geometrie, AlignRefusalsAndCancel)
 {
     Tuitlijndlg dlg;
     m = maak({{10, 10, false}});
-    uitlijnen(m, v, ui, dlg, hooks);
+    uitlijnen(m, ui, dlg, hooks);
     EXPECT_EQ(waarschuwingen(), std::vector<QString>{"Ik kan nog niets Uitlijnen.\nMaak svp. eerst een selectie."});
     EXPECT_TRUE(ui.of(Asked::Dialog).empty());
 
@@ -126,7 +126,7 @@ TEST_F(Geometrie, AlignRefusalsAndCancel)
         return int(QDialog::Accepted);
     });
     for (int i = 0; i < 3; ++i)
-        uitlijnen(m, v, ui, dlg, hooks);
+        uitlijnen(m, ui, dlg, hooks);
     EXPECT_TRUE(m.knoop == voor.knoop);
     EXPECT_EQ(dlg.Edit2->text(), "0");
     EXPECT_EQ(waarschuwingen().size(), 2u);
@@ -137,7 +137,7 @@ TEST_F(Geometrie, AlignRefusalsAndCancel)
         dlg.delen_radio->click();
         return int(QDialog::Accepted);
     });
-    uitlijnen(m, v, ui, dlg, hooks);
+    uitlijnen(m, ui, dlg, hooks);
     EXPECT_EQ(waarschuwingen().back(), kMeldingVerdelenTweeKnopen);
     EXPECT_TRUE(m.knoop == voor.knoop);
     EXPECT_EQ(backups, 0);
