@@ -78,6 +78,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
     uitlijndlg_ = std::make_unique<Tuitlijndlg>(this);
     splitsdlg_ = std::make_unique<Tsplitsdlg>(this);
     lastdlg_ = std::make_unique<TLastdlg>(m_, ui_, this);
+    lastdlg_->backup = [this] { backup(); };
     lastdlg_->herbereken = [this] {
         uitrekenen();
         herteken();
@@ -106,6 +107,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
 
     initieren();
     FormCreate();
+    nieuweGeschiedenis();
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -192,6 +194,7 @@ void TForm1::maakMenus()
     add(teken, QStringLiteral("&Afstanden"), "Afstanden1", &TForm1::Afstanden1Click);
     teken->addSeparator();
     add(teken, QStringLiteral("Undo                       Ctrl + Z"), "Undo1", &TForm1::Undo1Click);
+    add(teken, QStringLiteral("Opnieuw                  Ctrl + Y"), "Opnieuw1", &TForm1::Opnieuw1Click);
 
     QMenu* beeld = bar->addMenu(QStringLiteral("&Weergave"));
     add(beeld, QStringLiteral("Schaal                        S"), "Schaal1", &TForm1::Schaal1Click);
@@ -246,6 +249,7 @@ void TForm1::maakMenus()
     add(PopupMenu1, QStringLiteral("&Puntlasten"), "Puntlasten2", &TForm1::PuntlastenClick);
     PopupMenu1->addSeparator();
     add(PopupMenu1, QStringLiteral("Undo  "), "Undo2", &TForm1::Undo1Click);
+    add(PopupMenu1, QStringLiteral("Opnieuw  "), "Opnieuw2", &TForm1::Opnieuw1Click);
 }
 
 void TForm1::FormCreate()
@@ -290,9 +294,15 @@ void TForm1::initieren()
     Label1->clear();
 }
 
+QString TForm1::getoondeNaam() const
+{
+    return bestandsnaam_.isEmpty() ? QStringLiteral("naamloos") : bestandsnaam_;
+}
+
 void TForm1::schrijfTitel()
 {
-    setWindowTitle(kTitel + bestandsnaam_);
+    // Qt shows "[*]" as a mark while the window is modified.
+    setWindowTitle(kTitel + getoondeNaam() + QStringLiteral("[*]"));
 }
 
 void TForm1::schrijfSchaal()
@@ -316,11 +326,55 @@ void TForm1::herteken()
 {
     syncLabels();
     PaintBox1->repaintNow();
+    toonToestand();
 }
 
 void TForm1::backup()
 {
-    backup_ = maakBackup(m_);
+    history_.aboutToChange(toestand());
+}
+
+TrussState TForm1::toestand() const
+{
+    return TrussState{m_, !Panel5->isHidden()};
+}
+
+bool TForm1::gewijzigd() const
+{
+    return !opgeslagen_ || !sameTruss(*opgeslagen_, toestand());
+}
+
+void TForm1::nieuweGeschiedenis()
+{
+    const TrussState nu = toestand();
+    history_.clear(nu);
+    opgeslagen_ = nu;
+    toonToestand();
+}
+
+void TForm1::toonToestand()
+{
+    const TrussState nu = toestand();
+    for (const char* naam : {"Undo1", "Undo2"})
+        if (auto* a = findChild<QAction*>(QString::fromLatin1(naam)))
+            a->setEnabled(history_.canUndo(nu));
+    for (const char* naam : {"Opnieuw1", "Opnieuw2"})
+        if (auto* a = findChild<QAction*>(QString::fromLatin1(naam)))
+            a->setEnabled(history_.canRedo(nu));
+    setWindowModified(gewijzigd());
+}
+
+void TForm1::herstel(const TrussState& s)
+{
+    m_ = s.model;
+    m_.afbreken = false;
+    Panel5->setVisible(s.deeltrelmon);
+    // A bar end chosen before may name a node that is gone now.
+    e_.beginknoop = 0;
+    e_.panel1Zichtbaar = false;
+    schrijfSchaal();
+    uitrekenen(true);
+    herteken();
 }
 
 namespace {
@@ -440,10 +494,10 @@ void TForm1::FormActivate()
                           .arg(bestandsnaam_, QString::fromStdString(*err)));
         } else {
             m_ = gelezen;
-            backup();
             if (!melding.empty())
                 ui_.warning(QString::fromStdString(melding));
         }
+        nieuweGeschiedenis();
     }
     v_.tekenhoogte = PaintBox1->height() - 1;
     schrijfTitel();
@@ -457,10 +511,14 @@ void TForm1::FormActivate()
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    if (ui_.confirm(QStringLiteral("Close application ?"), UserDialogs::Buttons::YesNo))
-        e->accept();
-    else
+    // With unsaved changes the save question is the close question.
+    const bool sluiten = gewijzigd() ? vraagOpslaan()
+                                     : ui_.confirm(QStringLiteral("Close application ?"), UserDialogs::Buttons::YesNo);
+    if (!sluiten) {
         e->ignore();
+        return;
+    }
+    e->accept();
 }
 
 void TForm1::Afsluiten1Click()
@@ -470,24 +528,56 @@ void TForm1::Afsluiten1Click()
 
 void TForm1::Undo1Click()
 {
-    herstelBackup(m_, backup_);
-    herteken();
+    if (auto s = history_.undo(toestand()))
+        herstel(*s);
+}
+
+void TForm1::Opnieuw1Click()
+{
+    if (auto s = history_.redo(toestand()))
+        herstel(*s);
+}
+
+bool TForm1::vraagOpslaan()
+{
+    if (!gewijzigd())
+        return true;
+    const QString naam = bestandsnaam_.isEmpty() ? getoondeNaam() : QFileInfo(bestandsnaam_).fileName();
+    switch (ui_.askSave(QStringLiteral("Wijzigingen in %1 opslaan?").arg(naam))) {
+    case UserDialogs::SaveAnswer::Save:
+        return opslaan();
+    case UserDialogs::SaveAnswer::DontSave:
+        return true;
+    case UserDialogs::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TForm1::Nieuw1Click()
 {
+    if (!vraagOpslaan())
+        return;
     initieren();
+    // A new truss belongs to no file: saving it asks for a name.
+    bestandsnaam_.clear();
+    schrijfTitel();
+    nieuweGeschiedenis();
     herteken();
 }
 
 void TForm1::Open1Click()
 {
+    if (!vraagOpslaan())
+        return;
     QString naam = bestandsnaam_;
     // Cancel reloads the current file from where it was found (the example
-    // may come from the program's data folder).
+    // may come from the program's data folder); a truss without a file stays.
     QString pad = dataBestand(bestandsnaam_);
     if (auto gekozen = ui_.openFileName(kFilter, bestandsnaam_))
         naam = pad = *gekozen;
+    else if (bestandsnaam_.isEmpty())
+        return;
     // Read into a fresh model; the current truss stays when the file is bad.
     Model gelezen;
     std::string melding;
@@ -499,7 +589,7 @@ void TForm1::Open1Click()
     bestandsnaam_ = naam;
     initieren();
     m_ = gelezen;
-    backup();
+    nieuweGeschiedenis();
     if (!melding.empty())
         ui_.warning(QString::fromStdString(melding));
     uitrekenen();
@@ -519,19 +609,31 @@ bool TForm1::schrijfBestand(const QString& naam)
         return false;
     }
     bestandsnaam_ = naam;
+    opgeslagen_ = toestand();
     schrijfTitel();
+    toonToestand();
     ui_.information(QStringLiteral("Het trelmon is opgeslagen in ") + bestandsnaam_);
     return true;
 }
 
+bool TForm1::opslaan()
+{
+    if (bestandsnaam_.isEmpty()) {
+        const auto naam = ui_.saveFileName(kFilter, QStringLiteral("trm"), getoondeNaam() + QStringLiteral(".trm"));
+        return naam && schrijfBestand(*naam);
+    }
+    return schrijfBestand(bestandsnaam_);
+}
+
 void TForm1::OpbergenClick()
 {
-    schrijfBestand(bestandsnaam_);
+    opslaan();
 }
 
 void TForm1::Opbergenals1Click()
 {
-    if (auto naam = ui_.saveFileName(kFilter, QStringLiteral("trm"), bestandsnaam_))
+    if (auto naam = ui_.saveFileName(kFilter, QStringLiteral("trm"),
+                                     bestandsnaam_.isEmpty() ? getoondeNaam() + QStringLiteral(".trm") : bestandsnaam_))
         schrijfBestand(*naam);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The main window: owns the truss, the view state and the undo snapshot, and
+// The main window: owns the truss, the view state and the undo history, and
 // turns menu entries, keys and mouse actions into commands. Its slots stay
 // thin: ask, call the command, recalculate where forces can change, repaint.
 #include "analysis/analysis.h"
 #include "ui/userdialogs.h"
 #include "edit/editstate.h"
+#include "model/history.h"
 #include "model/model.h"
 #include "view/viewstate.h"
 
@@ -12,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -63,8 +65,15 @@ public:
 
     // Runs on every activation of the window (also called directly by tests).
     void FormActivate();
-    // The undo snapshot of nodes and bars.
+    // The one "about to change" hook: every command calls it just before its
+    // first change of the truss (itself, or as the `backup` callback of its
+    // hooks). It records the undo step; a command that then changes nothing
+    // leaves the history as it was.
     void backup();
+    // The truss as an undo step holds it.
+    TrussState toestand() const;
+    // The truss differs from the file it was read from or saved to.
+    bool gewijzigd() const;
     // Recalculates reactions and forces; shows the calculation's messages
     // unless `stil` (the recalculation on activation is silent).
     void uitrekenen(bool stil = false);
@@ -108,6 +117,7 @@ public slots:
     void Opbergenals1Click();
     void Afsluiten1Click();
     void Undo1Click();
+    void Opnieuw1Click();
     void Selectieopheffen1Click();
     void Knooppunt1Click();
     void staafnummers1Click();
@@ -160,6 +170,19 @@ private:
     void schrijfSchaal();
     void syncLabels();
     bool schrijfBestand(const QString& naam);
+    // Saves under the current name, or asks one for a truss without a name;
+    // false when cancelled or failed.
+    bool opslaan();
+    // "Wijzigingen in <naam> opslaan?" when there are unsaved changes; true
+    // when the caller may go on (saved, discarded or nothing to save).
+    bool vraagOpslaan();
+    // A truss just read, emptied or saved: a fresh history and no unsaved changes.
+    void nieuweGeschiedenis();
+    void herstel(const TrussState& s);
+    // After every repaint: the Undo/Opnieuw entries and the title's change
+    // mark follow the truss.
+    void toonToestand();
+    QString getoondeNaam() const;
     QChar decimaalteken() const;
     void centreren(bool alleenGeselecteerd);
     void zoom(bool in);
@@ -178,7 +201,9 @@ private:
     Model m_;
     ViewState v_;
     EditState e_;
-    Snapshot backup_;
+    History history_;
+    // The truss as last read or saved; empty when no file holds it.
+    std::optional<TrussState> opgeslagen_;
     QString bestandsnaam_;
     QString werkmap_;
     QString programDataDir_;

@@ -56,12 +56,9 @@ void TForm1::maakKnoop(int X, int Y)
         ui_.warning(QStringLiteral("Op deze plaats kan geen knooppunt worden gemaakt:\nde coördinaten zijn te groot."));
         return;
     }
-    const Snapshot vorige = backup_;
     backup();
     const auto slot = volgendeknoop(m_);
     if (!slot) {
-        // Nothing changed, so Undo keeps undoing the previous command.
-        backup_ = vorige;
         ui_.warning(QString::fromUtf8(kMeldingKnopenVol));
         return;
     }
@@ -75,6 +72,7 @@ void TForm1::maakKnoop(int X, int Y)
 
 void TForm1::plaatsSteunpunt(int X, int Y)
 {
+    backup();
     if (!steunpuntklik(m_, e_, aangewezenknoop(X, Y)))
         return;
     // The forces on the drawing must belong to the supports it shows.
@@ -84,6 +82,8 @@ void TForm1::plaatsSteunpunt(int X, int Y)
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers mods, Qt::MouseButtons buttons, int X, int Y)
 {
+    // A new node and the bar end or support put on it are one step.
+    const History::Scope eenStap(history_);
     drukpuntx_ = kaderbeginx_ = kaderhoekx_ = X;
     drukpunty_ = kaderbeginy_ = kaderhoeky_ = Y;
     if (e_.prompt.empty())
@@ -136,6 +136,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
         const double dx = (X - drukpuntx_) / v_.vergroting;
         const double dy = (Y - drukpunty_) / v_.vergroting;
         if (verschuifbaar(dx, -dy, true)) {
+            backup();
             for (int i = 1; i <= m_.aantalknopen; ++i) {
                 if (m_.geselecteerd[i]) {
                     m_.knoop[i].x += dx;
@@ -227,6 +228,7 @@ void TForm1::verschuifKnopen(int dx, int dy, bool alleenGeselecteerd)
         herteken();
         return;
     }
+    backup();
     for (int i = 1; i <= m_.aantalknopen; ++i) {
         if (!alleenGeselecteerd || m_.geselecteerd[i]) {
             m_.knoop[i].x += dx;
@@ -309,6 +311,9 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         centreren(true);
     if (key == Qt::Key_Z && m == Qt::ControlModifier)
         Undo1Click();
+    if ((key == Qt::Key_Y && m == Qt::ControlModifier)
+        || (key == Qt::Key_Z && m == (Qt::ControlModifier | Qt::ShiftModifier)))
+        Opnieuw1Click();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)

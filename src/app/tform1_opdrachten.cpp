@@ -1,6 +1,8 @@
 // Commands of the main window that open other windows or call the editing,
 // view and analysis code. Each slot asks, calls the command, recalculates
-// where forces can change and repaints.
+// where forces can change and repaints. A command that changes the truss
+// without calling the undo hook itself gets it called here first (a call
+// followed by no change records nothing).
 #include "app/paintbox.h"
 #include "app/ritterdlg.h"
 #include "app/tform1.h"
@@ -80,6 +82,7 @@ void TForm1::Resultante1Click()
 }
 void TForm1::Schaal1Click()
 {
+    backup();
     zd::Schaal1Click(ui_, *schaaldlg_, m_, v_, QLocale());
     schrijfSchaal();
     herteken();
@@ -191,12 +194,14 @@ void TForm1::Splitsen1Click()
 
 void TForm1::Scharnierpunt1Click()
 {
+    backup();
     zd::Scharnierpunt1Click(e_, hooks());
     herteken();
 }
 
 void TForm1::Roloplegging1Click()
 {
+    backup();
     zd::Roloplegging1Click(m_, e_, ui_, hooks());
     herteken();
 }
@@ -228,7 +233,9 @@ DeelHooks TForm1::deelhooks()
     h.toonPanel5 = [this](bool aan) { Panel5->setVisible(aan); };
     h.bestandsnaam = [this] { return bestandsnaam_; };
     h.zetBestandsnaam = [this](const QString& naam) {
+        // That file now holds the part, not this truss.
         bestandsnaam_ = naam;
+        opgeslagen_.reset();
         schrijfTitel();
     };
     return h;
@@ -242,6 +249,7 @@ void TForm1::Vervangen1Click()
 
 void TForm1::Geenopleggingen1Click()
 {
+    backup();
     zd::Geenopleggingen1Click(m_, ui_, *axiaaldlg_, deelhooks());
     herteken();
 }
@@ -254,6 +262,7 @@ void TForm1::Importeren1Click()
 
 void TForm1::Afstanden1Click()
 {
+    backup();
     afstand_instellen(m_, ui_, *afstanddlg_, hooks());
     herteken();
 }
@@ -272,12 +281,14 @@ void TForm1::Draaien1Click()
 
 void TForm1::SpiegelenHorizontaleas1Click()
 {
+    backup();
     Spiegel_horas(m_, ui_, hooks());
     herteken();
 }
 
 void TForm1::SpiegelenVerticaleas1Click()
 {
+    backup();
     Spiegel_vertas(m_, ui_, hooks());
     herteken();
 }

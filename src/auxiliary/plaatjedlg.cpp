@@ -198,6 +198,8 @@ void Tplaatjedlg::Image1MouseDown(Qt::MouseButton button, int X, int Y)
         if (k.knoop != 0)
             kruis(X, Y);
     } else if (button == Qt::RightButton) {
+        if (hooks_.backup)
+            hooks_.backup();
         const PlaatjeWeg w = plaatjerechts(m_, e_, H, X, Y);
         for (const auto& p : w.verwijderd)
             kruis(p.x, p.y);

@@ -19,7 +19,7 @@ namespace zd {
 class UserDialogs;
 
 struct PlaatjeHooks {
-    std::function<void()> backup;             // undo snapshot of nodes and bars
+    std::function<void()> backup;             // the window's undo hook, before a click changes the truss
     std::function<void(int X, int Y)> drukpunt; // the main drawing's last press point
 };
 

@@ -14,7 +14,7 @@ class Tsplitsdlg;
 class UserDialogs;
 
 struct EditHooks {
-    std::function<void()> backup;           // undo snapshot of nodes and bars
+    std::function<void()> backup;           // the window's undo hook: the truss is about to change
     std::function<void()> uitrekenen;       // force calculation
     std::function<void()> repaint;          // redraw the drawing
     std::function<void()> staafnummersAan;  // bar-number toggle switching them on; clears the prompt

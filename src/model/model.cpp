@@ -156,17 +156,4 @@ bool staafexists(const Model& m, int n)
     return false;
 }
 
-Snapshot maakBackup(const Model& m)
-{
-    return Snapshot{m.knoop, m.staaf, m.aantalknopen, m.aantalstaven};
-}
-
-void herstelBackup(Model& m, const Snapshot& s)
-{
-    m.staaf = s.staaf;
-    m.knoop = s.knoop;
-    m.aantalknopen = s.aantalknopen;
-    m.aantalstaven = s.aantalstaven;
-}
-
 } // namespace zd

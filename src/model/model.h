@@ -137,14 +137,4 @@ bool staafexists(const Model& m, int n);
 inline bool knoopInGebruik(const Model& m, int i) { return m.knoop[i].x != 0.0; }
 inline bool staafInGebruik(const Model& m, int s) { return m.staaf[s].begin != 0; }
 
-// The single-level undo snapshot: nodes and bars only.
-struct Snapshot {
-    Table<Knoop> knoop;
-    Table<Staaf> staaf;
-    int aantalknopen = 0;
-    int aantalstaven = 0;
-};
-Snapshot maakBackup(const Model& m);
-void herstelBackup(Model& m, const Snapshot& s);
-
 } // namespace zd

@@ -15,7 +15,7 @@ class Tdeeldefdlg;
 class UserDialogs;
 
 struct DeelHooks {
-    std::function<void()> backup;                            // undo snapshot of nodes and bars
+    std::function<void()> backup;                            // the window's undo hook: the truss is about to change
     std::function<void()> uitrekenen;                        // force calculation (honours Panel5)
     std::function<void()> repaint;                           // sync the status labels and redraw
     std::function<void()> opbergenAls;                       // Opbergenals1Click

@@ -280,6 +280,8 @@ bool TLastdlg::invoerbtnClick()
         ui_.warning(QString::fromStdString(v.melding));
         return false;
     }
+    if (backup)
+        backup();
     m_.last[i].h = *h.waarde;
     m_.last[i].v = *v.waarde;
     if (herbereken)

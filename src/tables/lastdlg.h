@@ -1,7 +1,8 @@
 #pragma once
 // The point-load dialog and its helper for the direction of the resultant.
 // The dialog writes loads into the model it is given and then calls
-// `herbereken`, which the main window sets (recalculate and repaint).
+// `herbereken`, which the main window sets (recalculate and repaint); just
+// before it writes a load it calls `backup` (the window's undo hook).
 // Numbers are read and written with the decimal separator of the dialog's
 // locale (setLocale).
 #include "model/model.h"
@@ -48,6 +49,7 @@ class TLastdlg : public QDialog {
 public:
     TLastdlg(Model& m, UserDialogs& ui, QWidget* parent = nullptr);
 
+    std::function<void()> backup;
     std::function<void()> herbereken;
 
     void FormCreate();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zd {
 
@@ -25,9 +26,31 @@ void QtUserDialogs::error(const QString& text)
 
 bool QtUserDialogs::confirm(const QString& text, Buttons buttons)
 {
-    const auto yes = buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok;
-    const auto no = buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Cancel;
-    return QMessageBox::question(parent_, QStringLiteral("Bevestigen"), text, yes | no, no) == yes;
+    const bool jaNee = buttons == Buttons::YesNo;
+    const auto yes = jaNee ? QMessageBox::Yes : QMessageBox::Ok;
+    const auto no = jaNee ? QMessageBox::No : QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bevestigen"), text, yes | no, parent_);
+    box.setDefaultButton(no);
+    // Dutch whether or not Qt's own translations are installed.
+    box.button(yes)->setText(jaNee ? QStringLiteral("&Ja") : QStringLiteral("OK"));
+    box.button(no)->setText(jaNee ? QStringLiteral("&Nee") : QStringLiteral("Annuleren"));
+    return box.exec() == yes;
+}
+
+UserDialogs::SaveAnswer QtUserDialogs::askSave(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Wijzigingen opslaan"), text, QMessageBox::NoButton, parent_);
+    QPushButton* opslaan = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
+    QPushButton* nietOpslaan = box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
+    QPushButton* annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(opslaan);
+    box.setEscapeButton(annuleren);
+    box.exec();
+    if (box.clickedButton() == opslaan)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == nietOpslaan)
+        return SaveAnswer::DontSave;
+    return SaveAnswer::Cancel;
 }
 
 QString QtUserDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText)

@@ -13,6 +13,7 @@ namespace zd {
 class UserDialogs {
 public:
     enum class Buttons { OkCancel, YesNo };
+    enum class SaveAnswer { Save, DontSave, Cancel };
 
     virtual ~UserDialogs() = default;
 
@@ -24,6 +25,9 @@ public:
     virtual void error(const QString& text) = 0;
     // Confirmations: true only for OK or Yes.
     virtual bool confirm(const QString& text, Buttons buttons) = 0;
+    // The unsaved-changes question: Opslaan / Niet opslaan / Annuleren
+    // (Escape and closing the box answer Annuleren).
+    virtual SaveAnswer askSave(const QString& text) = 0;
     // One-line input box; Cancel returns the default text.
     virtual QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
     // File dialogs; nothing when cancelled. The save dialog adds the default
@@ -44,6 +48,7 @@ public:
     void information(const QString& text) override;
     void error(const QString& text) override;
     bool confirm(const QString& text, Buttons buttons) override;
+    SaveAnswer askSave(const QString& text) override;
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& filter, const QString& current) override;
     std::optional<QString> saveFileName(const QString& filter, const QString& defaultSuffix,

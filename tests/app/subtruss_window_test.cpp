@@ -60,6 +60,7 @@ TEST_F(SubtrussWindow, PartCalculatedFromItsBarForceMatchesTheWholeTruss)
     for (int s = 4; s <= 7; ++s)
         EXPECT_NEAR_TOL(m().staafkracht[s], verwacht[s], 1e-6 * (1 + std::fabs(verwacht[s])));
 
+    ui.answer(UserDialogs::SaveAnswer::DontSave);               // the changed main truss is not kept
     ui.answer(std::optional<QString>(dir.filePath("deel.trm")));
     form->Open1Click();
     EXPECT_EQ(m().aantalknopen, 3);

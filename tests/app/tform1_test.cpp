@@ -47,7 +47,7 @@ TEST_F(MainWindow, StartsWithTitleScreenAndTheExampleTruss)
     EXPECT_TRUE(ui.of(Asked::Error).empty());
     EXPECT_EQ(f.model().aantalknopen, 4);
     EXPECT_EQ(f.model().aantalstaven, 5);
-    EXPECT_EQ(f.windowTitle(), kTitel + "voorbeeld.trm");
+    EXPECT_EQ(f.windowTitle(), kTitel + "voorbeeld.trm[*]");
     EXPECT_EQ(f.Panel6->text(), "1:250");
     EXPECT_TRUE(f.Panel5->isHidden());
     EXPECT_TRUE(f.Panel1->isHidden());
@@ -66,7 +66,7 @@ TEST_F(MainWindow, MissingExampleGivesOneErrorAndAnEmptyTruss)
     ASSERT_EQ(ui.of(Asked::Error).size(), 1u);
     EXPECT_TRUE(ui.of(Asked::Error)[0].text.contains("voorbeeld.trm"));
     EXPECT_EQ(f.model().aantalknopen, 0);
-    EXPECT_EQ(f.windowTitle(), kTitel + "voorbeeld.trm");
+    EXPECT_EQ(f.windowTitle(), kTitel + "voorbeeld.trm[*]");
     f.FormActivate();
     EXPECT_EQ(ui.of(Asked::Error).size(), 1u);
 }
@@ -82,6 +82,7 @@ TEST_F(MainWindow, ExampleIsFoundInTheProgramsDataFolder)
 
     // Open, then Cancel, reloads the example from where it was found.
     form->model().knoop[1].x = 999;
+    ui.answer(UserDialogs::SaveAnswer::DontSave);
     form->Open1Click();
     EXPECT_TRUE(ui.of(Asked::Error).empty());
     EXPECT_EQ(form->model().knoop[1].x, 100.0);
@@ -97,10 +98,11 @@ TEST_F(MainWindow, OpenReadsTheChosenFileAndCancelReloadsTheCurrentOne)
     ui.answer(std::optional<QString>(dir.filePath("ander.trm")));
     f.Open1Click();
     EXPECT_EQ(f.model().knoop[4].x, 120.0);
-    EXPECT_EQ(f.windowTitle(), kTitel + dir.filePath("ander.trm"));
+    EXPECT_EQ(f.windowTitle(), kTitel + dir.filePath("ander.trm") + "[*]");
     EXPECT_EQ(f.Panel6->text(), "1:250");
 
     f.model().knoop[4].x = 999;                                 // an unsaved change
+    ui.answer(UserDialogs::SaveAnswer::DontSave);
     f.Open1Click();                                            // dialog cancelled
     EXPECT_EQ(f.model().knoop[4].x, 120.0);
 }
@@ -139,7 +141,7 @@ TEST_F(MainWindow, SaveWritesTheFileAndSaysWhere)
     ui.answer(std::optional<QString>(dir.filePath("kopie.trm")));
     f.Opbergenals1Click();
     EXPECT_EQ(f.bestandsnaam(), dir.filePath("kopie.trm"));
-    EXPECT_EQ(f.windowTitle(), kTitel + dir.filePath("kopie.trm"));
+    EXPECT_EQ(f.windowTitle(), kTitel + dir.filePath("kopie.trm") + "[*]");
     EXPECT_TRUE(QFile::exists(dir.filePath("kopie.trm")));
 
     f.Opbergenals1Click();                                     // cancelled: nothing happens
@@ -157,18 +159,6 @@ TEST_F(MainWindow, FailedSaveKeepsNameAndSays)
     EXPECT_EQ(ui.of(Asked::Error).size(), 1u);
     EXPECT_TRUE(ui.of(Asked::Information).empty());
     EXPECT_EQ(f.bestandsnaam(), "voorbeeld.trm");
-}
-
-TEST_F(MainWindow, NewKeepsTheNameAndSaveThenWritesAnEmptyTruss)
-{
-    schrijf("voorbeeld.trm", vierkant());
-    TForm1& f = start();
-    f.Nieuw1Click();
-    EXPECT_EQ(f.model().aantalknopen, 0);
-    EXPECT_EQ(f.windowTitle(), kTitel + "voorbeeld.trm");
-    EXPECT_EQ(f.Panel6->text(), "1:100");
-    f.OpbergenClick();
-    EXPECT_EQ(QFileInfo(dir.filePath("voorbeeld.trm")).size(), 20);
 }
 
 TEST_F(MainWindow, NewResetsTheViewAndTheStatusBar)
@@ -198,42 +188,6 @@ TEST_F(MainWindow, NewResetsTheViewAndTheStatusBar)
     EXPECT_FALSE(v.toonlengten);
     EXPECT_TRUE(v.toonkrachten);                               // left as it was
     EXPECT_FALSE(f.model().afbreken);
-}
-
-TEST_F(MainWindow, UndoRestoresTheSnapshotOfNodesAndBarsOnly)
-{
-    schrijf("voorbeeld.trm", vierkant());
-    TForm1& f = start();
-    // New takes no snapshot: Undo brings back the nodes and bars read last,
-    // without loads and supports.
-    f.Nieuw1Click();
-    f.Undo1Click();
-    EXPECT_EQ(f.model().aantalknopen, 4);
-    EXPECT_EQ(f.model().aantalstaven, 5);
-    EXPECT_EQ(f.model().last[3].h, 0.0);
-    EXPECT_EQ(f.model().scharnierknoop, 0);
-
-    // A change after a snapshot is undone, and Undo again keeps it undone.
-    f.backup();
-    f.model().staaf[6] = {2, 4};
-    f.model().aantalstaven = 6;
-    f.model().last[2].v = 5;
-    f.Undo1Click();
-    EXPECT_EQ(f.model().aantalstaven, 5);
-    EXPECT_EQ(f.model().staaf[6], Staaf{});
-    EXPECT_EQ(f.model().last[2].v, 5.0);                       // loads are not in the snapshot
-    f.Undo1Click();
-    EXPECT_EQ(f.model().aantalstaven, 5);
-}
-
-TEST_F(MainWindow, UndoBeforeAnySnapshotEmptiesTheTables)
-{
-    TForm1& f = start();                                       // no example: no snapshot taken
-    f.model().knoop[1] = {5, 5};
-    f.model().aantalknopen = 1;
-    f.Undo1Click();
-    EXPECT_EQ(f.model().aantalknopen, 0);
-    EXPECT_EQ(f.model().knoop[1], Knoop{});
 }
 
 TEST_F(MainWindow, CloseAsksAndNoKeepsEverything)

@@ -96,7 +96,7 @@ TEST_F(PlaatjeFixture, CancelMarksTheNodesOnABlankImageAndClicksEditTheModel)
         EXPECT_EQ(m.knoop[1].x, 200.0);
         EXPECT_TRUE(rgb(beeld(), 100, 38, 255, 255, 255));
         EXPECT_TRUE(rgb(beeld(), 200, 90, 255, 0, 0));
-        EXPECT_EQ(backups, 1);
+        EXPECT_EQ(backups, 2);                     // the removal is a step of its own
     });
     EXPECT_TRUE(ui.of(Asked::Warning).empty());
     EXPECT_EQ(dlg.Image1()->cursor().shape(), Qt::ArrowCursor);

@@ -34,6 +34,7 @@ public:
     void information(const QString& t) override { s.information(t); }
     void error(const QString& t) override { s.error(t); }
     bool confirm(const QString& t, Buttons b) override { return s.confirm(t, b); }
+    SaveAnswer askSave(const QString& t) override { return s.askSave(t); }
     QString inputBox(const QString& c, const QString& p, const QString& d) override
     {
         invoer.push_back({c, p, d});

@@ -385,13 +385,13 @@ protected:
     {
         return verwijderselectie(m, e, [this] {
             ++backups;
-            snapshot = maakBackup(m);
+            snapshot = m;
         });
     }
     Model m;
     EditState e;
     int backups = 0;
-    Snapshot snapshot;
+    Model snapshot;
 };
 
 TEST_F(SelectieVerwijderen, StopsAtNodeWithBarAndStillCompacts)

@@ -183,23 +183,3 @@ TEST(Model, BarLookupsAndLength)
     EXPECT_EQ(staaflengte(m, 1), 200.0);
 }
 
-TEST(Model, SnapshotRestoresNodesAndBarsOnly)
-{
-    Model m = withNodes({{1, 1}, {2, 2}});
-    addBar(m, 1, 2);
-    const Snapshot s = maakBackup(m);
-    m.knoop[3].x = 9.0;
-    m.aantalknopen = 3;
-    wisstaaf(m, 1);
-    m.last[1].v = 123.0;
-    herstelBackup(m, s);
-    EXPECT_EQ(m.aantalknopen, 2);
-    EXPECT_EQ(m.knoop[3], Knoop{});
-    EXPECT_EQ(m.staaf[1], (Staaf{1, 2}));
-    EXPECT_EQ(m.last[1].v, 123.0);
-
-    Model empty;
-    herstelBackup(m, Snapshot{});                    // undo before any snapshot empties the tables
-    EXPECT_EQ(m.aantalknopen, 0);
-    EXPECT_EQ(m.knoop, empty.knoop);
-}

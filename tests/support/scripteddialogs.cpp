@@ -8,6 +8,12 @@ bool ScriptedDialogs::confirm(const QString& text, Buttons)
     return next<bool>().value_or(false);
 }
 
+UserDialogs::SaveAnswer ScriptedDialogs::askSave(const QString& text)
+{
+    asked.push_back({Asked::SaveQuestion, text});
+    return next<SaveAnswer>().value_or(SaveAnswer::Cancel);
+}
+
 QString ScriptedDialogs::inputBox(const QString&, const QString& prompt, const QString& defaultText)
 {
     asked.push_back({Asked::Input, prompt});

@@ -1,7 +1,7 @@
 #pragma once
 // Scripted answers for the user dialogs. Every question is recorded; answers
 // come from a queue, and an empty queue answers as Cancel would (the default
-// text, no file, "not confirmed", a rejected dialog).
+// text, no file, "not confirmed", Annuleren, a rejected dialog).
 #include "ui/userdialogs.h"
 
 #include <QDialog>
@@ -15,14 +15,14 @@
 namespace zd::test {
 
 struct Asked {
-    enum Kind { Warning, Information, Error, Confirm, Input, OpenFile, SaveFile, Dialog } kind;
+    enum Kind { Warning, Information, Error, Confirm, SaveQuestion, Input, OpenFile, SaveFile, Dialog } kind;
     QString text;   // message, prompt, or the dialog's window title
 };
 
 class ScriptedDialogs final : public UserDialogs {
 public:
     using DialogScript = std::function<int(QDialog&)>;
-    using Answer = std::variant<bool, QString, std::optional<QString>, DialogScript>;
+    using Answer = std::variant<bool, SaveAnswer, QString, std::optional<QString>, DialogScript>;
 
     void answer(Answer a) { queue.push_back(std::move(a)); }
     // Runs the given function on the dialog (fill fields, press buttons) and
@@ -33,6 +33,7 @@ public:
     void information(const QString& text) override { asked.push_back({Asked::Information, text}); }
     void error(const QString& text) override { asked.push_back({Asked::Error, text}); }
     bool confirm(const QString& text, Buttons) override;
+    SaveAnswer askSave(const QString& text) override;
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& filter, const QString& current) override;
     std::optional<QString> saveFileName(const QString& filter, const QString& defaultSuffix,
