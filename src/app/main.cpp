@@ -33,6 +33,8 @@ public:
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
+    // Names the user's data folder, where recovery copies are kept.
+    QCoreApplication::setApplicationName(QStringLiteral("zavadidar"));
     zd::QtUserDialogs dialogs;
     zd::TForm1 form(dialogs);
     dialogs.setParent(&form);

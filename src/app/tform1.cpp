@@ -10,6 +10,7 @@
 #include "model/fixedformat.h"
 #include "analysis/analysis.h"
 #include "model/trussfile.h"
+#include "recovery/herstelkopie.h"
 #include "edit/geometriedlgs.h"
 #include "edit/splitsdlg.h"
 #include "subtruss/axiaaldlg.h"
@@ -57,6 +58,11 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
 {
     setObjectName(QStringLiteral("TForm1"));
     programDataDir_ = QCoreApplication::applicationDirPath();
+    herstel_ = std::make_unique<Herstelkopie>([this]() -> std::optional<Herstelkopie::Inhoud> {
+        if (!gewijzigd())
+            return std::nullopt;
+        return Herstelkopie::Inhoud{m_, bestandsnaam_};
+    });
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -344,6 +350,11 @@ bool TForm1::gewijzigd() const
     return !opgeslagen_ || !sameTruss(*opgeslagen_, toestand());
 }
 
+void TForm1::setHerstelmap(const QString& map)
+{
+    herstel_->setMap(map);
+}
+
 void TForm1::nieuweGeschiedenis()
 {
     const TrussState nu = toestand();
@@ -362,6 +373,7 @@ void TForm1::toonToestand()
         if (auto* a = findChild<QAction*>(QString::fromLatin1(naam)))
             a->setEnabled(history_.canRedo(nu));
     setWindowModified(gewijzigd());
+    herstel_->wijziging();
 }
 
 void TForm1::herstel(const TrussState& s)
@@ -498,6 +510,7 @@ void TForm1::FormActivate()
                 ui_.warning(QString::fromStdString(melding));
         }
         nieuweGeschiedenis();
+        biedHerstelkopieAan();
     }
     v_.tekenhoogte = PaintBox1->height() - 1;
     schrijfTitel();
@@ -518,6 +531,7 @@ void TForm1::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    herstel_->verwijder();
     e->accept();
 }
 
@@ -635,6 +649,34 @@ void TForm1::Opbergenals1Click()
     if (auto naam = ui_.saveFileName(kFilter, QStringLiteral("trm"),
                                      bestandsnaam_.isEmpty() ? getoondeNaam() + QStringLiteral(".trm") : bestandsnaam_))
         schrijfBestand(*naam);
+}
+
+void TForm1::biedHerstelkopieAan()
+{
+    const std::optional<Herstelkopie::Gevonden> g = herstel_->zoek();
+    if (!g)
+        return;
+    const QString naam = g->bestandsnaam.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(g->bestandsnaam).fileName();
+    const QString wanneer =
+        QLocale(QLocale::Dutch, QLocale::Netherlands).toString(g->geschreven, QStringLiteral("d MMMM yyyy 'om' HH:mm:ss"));
+    if (!ui_.confirm(QStringLiteral("ZAVADIDAR is de vorige keer niet normaal afgesloten.\n"
+                                    "Er is een herstelkopie van %1, bewaard op %2.\n\n"
+                                    "Wilt U deze herstelkopie openen?")
+                         .arg(naam, wanneer),
+                     UserDialogs::Buttons::YesNo)) {
+        Herstelkopie::verwijder(*g);
+        return;
+    }
+    initieren();
+    m_ = g->model;
+    bestandsnaam_ = g->bestandsnaam;
+    // No file holds this truss yet: it stays marked as changed until saved.
+    history_.clear(toestand());
+    opgeslagen_.reset();
+    schrijfTitel();
+    // Our own copy first, then the old one goes.
+    herstel_->tik();
+    Herstelkopie::verwijder(*g);
 }
 
 } // namespace zd

@@ -40,6 +40,7 @@ class TAboutdlg;
 class Tauteurdlg;
 struct DeelHooks;
 struct EditHooks;
+class Herstelkopie;
 class Tknoopdlg;
 class Tstaaftabeldlg;
 class Tlasttabeldlg;
@@ -74,6 +75,9 @@ public:
     TrussState toestand() const;
     // The truss differs from the file it was read from or saved to.
     bool gewijzigd() const;
+    // Where recovery copies are kept (the user's data folder unless set).
+    void setHerstelmap(const QString& map);
+    Herstelkopie& herstelkopie() { return *herstel_; }
     // Recalculates reactions and forces; shows the calculation's messages
     // unless `stil` (the recalculation on activation is silent).
     void uitrekenen(bool stil = false);
@@ -179,9 +183,10 @@ private:
     // A truss just read, emptied or saved: a fresh history and no unsaved changes.
     void nieuweGeschiedenis();
     void herstel(const TrussState& s);
-    // After every repaint: the Undo/Opnieuw entries and the title's change
-    // mark follow the truss.
+    // After every repaint: Undo/Opnieuw entries, the title's change mark and
+    // the recovery copy follow the truss.
     void toonToestand();
+    void biedHerstelkopieAan();
     QString getoondeNaam() const;
     QChar decimaalteken() const;
     void centreren(bool alleenGeselecteerd);
@@ -204,6 +209,7 @@ private:
     History history_;
     // The truss as last read or saved; empty when no file holds it.
     std::optional<TrussState> opgeslagen_;
+    std::unique_ptr<Herstelkopie> herstel_;
     QString bestandsnaam_;
     QString werkmap_;
     QString programDataDir_;

@@ -31,6 +31,7 @@ protected:
     {
         form = std::make_unique<TForm1>(ui);
         form->setProgramDataDir(dir.filePath("programma"));
+        form->setHerstelmap(herstelmap());
         form->setWindowState(Qt::WindowNoState);
         form->PaintBox1->setFixedSize(800, 500);
         if (tonen)
@@ -38,6 +39,7 @@ protected:
         form->FormActivate();
         return *form;
     }
+    QString herstelmap() const { return dir.filePath("herstel"); }
     Model& m() { return form->model(); }
     ViewState& v() { return form->view(); }
     int berichten() const { return int(ui.of(Asked::Warning).size() + ui.of(Asked::Information).size()); }

@@ -1,11 +1,16 @@
 // main() of the widget tests: one QApplication for the whole program, C locale
-// pinned so that numbers are written with a decimal point.
+// pinned so that numbers are written with a decimal point, and a data folder
+// of its own.
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    // The user's data folder (recovery copies) is never touched by a test.
+    QTemporaryDir gegevens;
+    qputenv("XDG_DATA_HOME", gegevens.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
