@@ -1,6 +1,6 @@
 #pragma once
 // The bar and node editing commands of the main window. They ask the user
-// through UserDialogs and reach the window's own services (undo snapshot,
+// through UserDialogs and reach the window's own services (undo hook,
 // force calculation, repaint, label toggles) through hooks; a hook left empty
 // is skipped.
 #include "edit/editing.h"

@@ -36,7 +36,7 @@ struct StaafKlik {
 };
 
 // One click in bar placement mode; knoop is the node under the mouse
-// (0 = none). backup takes the undo snapshot.
+// (0 = none). backup is the window's undo hook.
 StaafKlik staafklik(Model& m, EditState& e, int knoop, bool toonkrachten,
                     const std::function<void()>& backup);
 

@@ -116,12 +116,12 @@ public:
 
 // Menu "Uitlijnen", key U.
 void uitlijnen(Model& m, UserDialogs& ui, Tuitlijndlg& dlg, const EditHooks& hooks);
-// Menu "Afstanden", key A. Takes no undo snapshot.
+// Menu "Afstanden", key A. Calls no undo hook: the window calls it first.
 void afstand_instellen(Model& m, UserDialogs& ui, Tafstanddlg& dlg, const EditHooks& hooks);
 // Pop-up "Draaien", key D.
 void Selectiedraaien(Model& m, UserDialogs& ui, Tdraaidlg& dlg, const EditHooks& hooks);
 // Pop-up "Spiegelen Verticale as" (key V) and "Spiegelen Horizontale as"
-// (key H). They take no undo snapshot.
+// (key H). They call no undo hook: the window calls it first.
 void Spiegel_vertas(Model& m, UserDialogs& ui, const EditHooks& hooks);
 void Spiegel_horas(Model& m, UserDialogs& ui, const EditHooks& hooks);
 
