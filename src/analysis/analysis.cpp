@@ -35,6 +35,23 @@ std::string tekstGeenGemeenschappelijkeKnoop(int s2, int s3)
            " hebben geengemeenschappelijk knooppunt.";
 }
 
+Rekenstand rekenstand(const Model& m, bool deeltrelmon)
+{
+    Rekenstand r;
+    r.knoop = m.knoop;
+    r.staaf = m.staaf;
+    r.last = m.last;
+    r.berekend = m.berekend;
+    r.aantalknopen = m.aantalknopen;
+    r.aantalstaven = m.aantalstaven;
+    r.rolknoop = m.rolknoop;
+    r.scharnierknoop = m.scharnierknoop;
+    r.rolhoek = m.rolhoek;
+    r.ritteractief = m.ritteractief;
+    r.deeltrelmon = deeltrelmon;
+    return r;
+}
+
 bool staafaantal_ok(const Model& m)
 {
     int s = 0;

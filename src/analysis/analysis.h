@@ -31,6 +31,24 @@ extern const char* const kTekstRitterBerekend;
 extern const char* const kTekstRitterAndere;
 std::string tekstGeenGemeenschappelijkeKnoop(int s2, int s3);
 
+// What decides the outcome of a calculation: geometry, loads, supports and
+// the forces fixed so far. The window shows the long "cannot calculate every
+// bar" explanation once per state, not again for every recalculation of the
+// same truss.
+struct Rekenstand {
+    Table<Knoop> knoop;
+    Table<Staaf> staaf;
+    Table<Last> last;
+    Table<std::uint8_t> berekend;
+    int aantalknopen = 0, aantalstaven = 0;
+    int rolknoop = 0, scharnierknoop = 0;
+    double rolhoek = 0.0;
+    bool ritteractief = false;
+    bool deeltrelmon = false;
+    bool operator==(const Rekenstand&) const = default;
+};
+Rekenstand rekenstand(const Model& m, bool deeltrelmon);
+
 // The one calculation step: determinacy, reactions, method of joints.
 std::vector<Melding> uitrekenen(Model& m, const RekenOpties& opties = {});
 

@@ -114,6 +114,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
     initieren();
     FormCreate();
     nieuweGeschiedenis();
+    zetVinkjes();
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -293,6 +294,7 @@ void TForm1::initieren()
     zd::initieren(v_);
     e_.beginknoop = 0;
     e_.prompt.clear();
+    ritterGemeld_.reset();
     Panel5->hide();
     Panel3->setText(QStringLiteral("Staafnummers"));
     schrijfSchaal();
@@ -323,6 +325,7 @@ QChar TForm1::decimaalteken() const
 
 void TForm1::syncLabels()
 {
+    zetVinkjes();
     Label1->setText(QString::fromStdString(e_.prompt));
     Label3->setText(QString::fromStdString(e_.label3));
     Panel1->setVisible(e_.panel1Zichtbaar);
@@ -447,8 +450,16 @@ void TForm1::reken(const std::function<std::vector<Melding>(const RekenOpties&)>
         escape = sluis.escape;
     }
     rekent_ = false;
+    const Rekenstand stand = rekenstand(m_, !Panel5->isHidden());
+    if (ritterGemeld_ && !(*ritterGemeld_ == stand))
+        ritterGemeld_.reset();
     if (!stil) {
         for (const Melding& melding : meldingen) {
+            if (melding.tekst == kTekstRitterNodig) {
+                if (ritterGemeld_)
+                    continue;
+                ritterGemeld_ = stand;
+            }
             const QString tekst = QString::fromStdString(melding.tekst);
             if (melding.soort == Melding::Soort::Waarschuwing)
                 ui_.warning(tekst);
@@ -515,10 +526,9 @@ void TForm1::FormActivate()
     v_.tekenhoogte = PaintBox1->height() - 1;
     schrijfTitel();
     schrijfSchaal();
+    // The label toggles change only when the user changes them: a closed
+    // message box must not take the forces it explained off the drawing.
     uitrekenen(true);
-    v_.toonstaafnummers = true;
-    v_.toonknoopnummers = true;
-    v_.toonkrachten = false;
     herteken();
 }
 

@@ -216,6 +216,9 @@ private:
     bool eersteactivering_ = true;
     bool activeringGepland_ = false;
     bool rekent_ = false;
+    // The calculation state for which the long Ritter explanation was last
+    // shown; it is not shown again while the truss stays so.
+    std::optional<Rekenstand> ritterGemeld_;
 
     int drukpuntx_ = 0, drukpunty_ = 0;
     bool kaderactief_ = false;

@@ -33,10 +33,13 @@ void TForm1::zetVinkjes()
     const std::pair<const char*, bool> vinkjes[] = {
         {"staafnummers1", v_.toonstaafnummers}, {"Krachten1", v_.toonkrachten}, {"Lengten1", v_.toonlengten},
         {"staafnummers2", v_.toonstaafnummers}, {"Krachten2", v_.toonkrachten}, {"Lengten2", v_.toonlengten},
+        {"Knoopnummers1", v_.toonknoopnummers}, {"Resultante1", v_.resultante},
     };
     for (auto [naam, aan] : vinkjes)
         if (auto* a = findChild<QAction*>(QString::fromLatin1(naam)))
             a->setChecked(aan);
+    // Status bar, check marks and drawing always tell the same.
+    Panel3->setText(QString::fromStdString(labelcaption(v_)));
 }
 
 void TForm1::staafnummers1Click()

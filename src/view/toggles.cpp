@@ -29,4 +29,15 @@ KrachtenAan Krachten1Click(ViewState& v)
 void Knoopnummers1Click(ViewState& v) { v.toonknoopnummers = !v.toonknoopnummers; }
 void Resultante1Click(ViewState& v) { v.resultante = !v.resultante; }
 
+std::string labelcaption(const ViewState& v)
+{
+    if (v.toonkrachten)
+        return "Staafkrachten";
+    if (v.toonlengten)
+        return "StaafLengten";
+    if (v.toonstaafnummers)
+        return "Staafnummers";
+    return {};
+}
+
 } // namespace zd

@@ -20,6 +20,10 @@ struct KrachtenAan {
 KrachtenAan Krachten1Click(ViewState& v);
 
 void Knoopnummers1Click(ViewState& v);
+
+// The bar-label caption of the status bar for the current flags, so that
+// the status bar always says what the drawing shows.
+std::string labelcaption(const ViewState& v);
 void Resultante1Click(ViewState& v);
 
 } // namespace zd

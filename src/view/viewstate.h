@@ -25,6 +25,7 @@ struct ViewState {
 inline void initieren(ViewState& v)
 {
     v.toonlengten = false;
+    v.toonkrachten = false;        // the bar numbers alone, as the status bar says
     v.toonstaafnummers = true;
     v.verschuivingx = 0;
     v.verschuivingy = 0;

@@ -7,9 +7,15 @@
 #include "model/trussfile.h"
 #include "support/scripteddialogs.h"
 #include "support/truss.h"
+#include "view/render.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -109,4 +115,71 @@ TEST_F(WindowCalculation, RitterRefusesThroughTheDialogAndThenSolves)
     // A later activation keeps the flags.
     form->FormActivate();
     EXPECT_EQ(form->model().berekend[9], 1);
+}
+
+// On a truss the joints cannot finish, F3 explains why once; closing the
+// message activates the window again, and the partial forces stay on the
+// drawing, with the status bar and the check marks saying so.
+TEST_F(WindowCalculation, ForcesStayShownAfterTheMessageAndTheMessageComesOncePerChange)
+{
+    // The prism with a loaded triangle beside it: the joints solve the
+    // triangle's two bars and stop at the prism.
+    Model m = prisma();
+    m.knoop[7] = {600, 300};
+    m.aantalknopen = 7;
+    m.staaf[10] = {2, 7};
+    m.staaf[11] = {5, 7};
+    m.aantalstaven = 11;
+    m.last[7].v = 10;
+    ASSERT_FALSE(schrijffile(dir.filePath("deels.trm").toStdString(), m));
+    ui.answer(std::optional<QString>(dir.filePath("deels.trm")));
+    form->Open1Click();
+    ASSERT_EQ(ui.of(Asked::Information).size(), 1u);
+    ui.asked.clear();
+    // The same truss explains itself only once.
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
+    EXPECT_EQ(berichten(), 0);
+
+    form->model().last[7].v = 12;
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
+    ASSERT_EQ(ui.of(Asked::Information).size(), 1u);
+    EXPECT_EQ(ui.of(Asked::Information)[0].text.toStdString(), kTekstRitterNodig);
+    form->FormActivate();                                      // the message box closed
+    EXPECT_TRUE(form->view().toonkrachten);
+    EXPECT_EQ(form->Panel3->text(), "Staafkrachten");
+    EXPECT_TRUE(form->findChild<QAction*>("Krachten1")->isChecked());
+    EXPECT_TRUE(form->findChild<QAction*>("Krachten2")->isChecked());
+    EXPECT_FALSE(form->findChild<QAction*>("staafnummers1")->isChecked());
+    EXPECT_EQ(form->model().berekend[10] + form->model().berekend[11], 2);
+    EXPECT_NE(form->model().staafkracht[10], 0.0);
+    EXPECT_EQ(form->model().berekend[1], 0);
+
+    // The drawing carries the force labels: it is what a paint with the
+    // forces shows, and not what one without them shows.
+    const QImage scherm = form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32);
+    auto teken = [&](bool krachten) {
+        QImage img(scherm.size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        ViewState v = form->view();
+        v.toonkrachten = krachten;
+        PaintBox1Paint(p, form->model(), v, QLocale().decimalPoint().at(0));
+        return img;
+    };
+    EXPECT_EQ(scherm, teken(true));
+    EXPECT_NE(scherm, teken(false));
+
+    // Off and on again on the same truss: no second explanation.
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
+    form->FormActivate();
+    EXPECT_EQ(ui.of(Asked::Information).size(), 1u);
+    EXPECT_TRUE(form->view().toonkrachten);
+
+    // A changed truss explains again.
+    form->model().last[3].v = 20;
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
+    EXPECT_EQ(ui.of(Asked::Information).size(), 2u);
 }

@@ -186,7 +186,7 @@ TEST_F(MainWindow, NewResetsTheViewAndTheStatusBar)
     EXPECT_EQ(v.karaktergrootte, 6);
     EXPECT_TRUE(v.toonstaafnummers);
     EXPECT_FALSE(v.toonlengten);
-    EXPECT_TRUE(v.toonkrachten);                               // left as it was
+    EXPECT_FALSE(v.toonkrachten);                              // the caption says bar numbers only
     EXPECT_FALSE(f.model().afbreken);
 }
 
