@@ -11,6 +11,7 @@
 #include "analysis/analysis.h"
 #include "model/trussfile.h"
 #include "recovery/herstelkopie.h"
+#include "edit/coordinatendlg.h"
 #include "edit/geometriedlgs.h"
 #include "edit/splitsdlg.h"
 #include "subtruss/axiaaldlg.h"
@@ -109,6 +110,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
                                                                  drukpunty_ = y;
                                                              }},
                                                 this);
+    coordinatendlg_ = std::make_unique<Tcoordinatendlg>(this);
     connect(staaftabeldlg_.get(), &Tstaaftabeldlg::staafGemarkeerd, this, [this] { herteken(); });
 
     initieren();
@@ -188,6 +190,8 @@ void TForm1::maakMenus()
 
     QMenu* teken = bar->addMenu(QStringLiteral("&Teken trelmon"));
     add(teken, QStringLiteral("Knooppunten"), "Knooppunt1", &TForm1::Knooppunt1Click);
+    add(teken, QStringLiteral("Knooppunten plaatsen    N"), "Knooppuntplaatsen1", &TForm1::Knooppuntplaatsen1Click);
+    add(teken, QStringLiteral("Knooppunt op coördinaten ..."), "Knoopopcoordinaten1", &TForm1::Knoopopcoordinaten1Click);
     add(teken, QStringLiteral("Staaf plaatsen           Insert"), "staafcreatie1", &TForm1::staafcreatie1Click);
     add(teken, QStringLiteral("Staaf verwijderen"), "Verwijderen1", &TForm1::Verwijderen1Click);
     add(teken, QStringLiteral("Staaf in delen splitsen"), "Splitsen1", &TForm1::Splitsen1Click);
@@ -207,6 +211,8 @@ void TForm1::maakMenus()
     add(beeld, QStringLiteral("Schaal                        S"), "Schaal1", &TForm1::Schaal1Click);
     add(beeld, QStringLiteral("Centreer het beeld      C"), "Centreerhetbeeld1", &TForm1::Centreerhetbeeld1Click);
     add(beeld, QStringLiteral("Karakter-grootte          K"), "Karaktergrootte1", &TForm1::Karaktergrootte1Click);
+    add(beeld, QStringLiteral("Passend maken             F"), "Passendmaken1", &TForm1::Passendmaken1Click);
+    add(beeld, QStringLiteral("Raster                        G"), "Raster1", &TForm1::Raster1Click)->setCheckable(true);
     beeld->addSeparator();
     for (const Toggle& t : {Toggle{"Toon staafnummers    F2", "staafnummers1", &TForm1::staafnummers1Click},
                             Toggle{"Toon staafkrachten    F3", "Krachten1", &TForm1::Krachten1Click},
@@ -240,6 +246,18 @@ void TForm1::maakMenus()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // Entries for the node or bar under the pointer, shown only when there is one.
+    add(PopupMenu1, QStringLiteral("Knooppunt verplaatsen ..."), "Knoopverplaatsen2", &TForm1::Knoopverplaatsen1Click);
+    add(PopupMenu1, QStringLiteral("Staaf verwijderen"), "Staafwissen2", &TForm1::Staafwissen1Click);
+    add(PopupMenu1, QStringLiteral("Staaf splitsen ..."), "Staafsplitsen2", &TForm1::Staafsplitsen1Click);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("aangewezenScheiding"));
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        // After the chosen entry has run (it keeps the mark while it asks).
+        QTimer::singleShot(0, this, [this] {
+            if (!staafOpdrachtBezig_)
+                herstelPopupMarkering();
+        });
+    });
     // The pop-up's label toggles share the main menu's slots.
     for (const Toggle& t : {Toggle{"Toon staafnummer", "staafnummers2", &TForm1::staafnummers1Click},
                             Toggle{"Toon staafkracht", "Krachten2", &TForm1::Krachten1Click},
@@ -251,6 +269,8 @@ void TForm1::maakMenus()
     add(PopupMenu1, QStringLiteral("Spiegelen &Verticale as"), "SpiegelenVerticaleas1", &TForm1::SpiegelenVerticaleas1Click);
     add(PopupMenu1, QStringLiteral("Selectie opheffen"), "Selectieopheffen2", &TForm1::Selectieopheffen1Click);
     PopupMenu1->addSeparator();
+    add(PopupMenu1, QStringLiteral("&Knooppunten plaatsen"), "Knooppuntplaatsen2", &TForm1::Knooppuntplaatsen1Click);
+    add(PopupMenu1, QStringLiteral("Knooppunt op coördinaten ..."), "Knoopopcoordinaten2", &TForm1::Knoopopcoordinaten1Click);
     add(PopupMenu1, QStringLiteral("&Staaf plaatsen  "), "staafcreatie2", &TForm1::staafcreatie1Click);
     add(PopupMenu1, QStringLiteral("Staaf ver&wijderen"), "Verwijderen2", &TForm1::Verwijderen1Click);
     add(PopupMenu1, QStringLiteral("&Puntlasten"), "Puntlasten2", &TForm1::PuntlastenClick);

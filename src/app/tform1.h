@@ -7,6 +7,7 @@
 #include "edit/editstate.h"
 #include "model/history.h"
 #include "model/model.h"
+#include "view/transform.h"
 #include "view/viewstate.h"
 
 #include <QMainWindow>
@@ -45,6 +46,7 @@ class Tknoopdlg;
 class Tstaaftabeldlg;
 class Tlasttabeldlg;
 class TLastdlg;
+class Tcoordinatendlg;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -95,7 +97,12 @@ public:
                           QPoint globalPos = {});
     void PaintBox1Click();
     void FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    // The mouse wheel over the drawing: each notch (120) zooms about (X, Y).
+    void PaintBox1MouseWheel(int delta, int X, int Y);
     bool kaderactief() const { return kaderactief_; }
+    // What the pop-up menu of the last right click acts on (0 = nothing).
+    int popupKnoop() const { return popupKnoop_; }
+    int popupStaaf() const { return popupStaaf_; }
 
     Tknoopdlg& knoopdlg() { return *knoopdlg_; }
     Tstaaftabeldlg& staaftabeldlg() { return *staaftabeldlg_; }
@@ -156,6 +163,14 @@ public slots:
     void Aboutauteur1Click();
     void Geenopleggingen1Click();
     void Importeren1Click();
+    // Drawing without the Alt key, pointing at bars, the grid and zoom.
+    void Knooppuntplaatsen1Click();
+    void Knoopopcoordinaten1Click();
+    void Knoopverplaatsen1Click();
+    void Staafwissen1Click();
+    void Staafsplitsen1Click();
+    void Raster1Click();
+    void Passendmaken1Click();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -196,8 +211,15 @@ private:
     // what the model can hold.
     bool verschuifbaar(double dx, double dy, bool alleenGeselecteerd);
     void zetVinkjes();
-    void maakKnoop(int X, int Y);
-    void plaatsSteunpunt(int X, int Y);
+    // The one way a node is placed on the drawing (Alt+click, the node
+    // mode, typed coordinates). Returns its number, 0 when none was made.
+    int maakKnoop(Punt p);
+    // The same at a pixel, snapped to the grid when it is shown.
+    int maakKnoop(int X, int Y);
+    void plaatsSteunpunt(int knoop);
+    void toonPopup(int X, int Y, QPoint globalPos);
+    void herstelPopupMarkering();
+    void zoomOm(bool in, int X, int Y);
     void staafKlik(int knoop);
     EditHooks hooks();
     DeelHooks deelhooks();
@@ -224,6 +246,11 @@ private:
     bool kaderactief_ = false;
     int kaderbeginx_ = 0, kaderbeginy_ = 0;
     int kaderhoekx_ = 0, kaderhoeky_ = 0;
+    int popupKnoop_ = 0, popupStaaf_ = 0;
+    int popupMarkering_ = -1;          // the blue bar before the pop-up marked its own; -1 = none
+    bool staafOpdrachtBezig_ = false;
+    int wiel_ = 0;                     // wheel turn not yet zoomed (smooth wheels send parts of a notch)
+    double laatsteXmm_ = 0.0, laatsteYmm_ = 0.0;
 
     // Windows in their order of creation.
     std::unique_ptr<Tstaaftabeldlg> staaftabeldlg_;
@@ -244,6 +271,7 @@ private:
     std::unique_ptr<Tafstanddlg> afstanddlg_;
     std::unique_ptr<Tdeeldefdlg> deeldefdlg_;
     std::unique_ptr<Tplaatjedlg> plaatjedlg_;
+    std::unique_ptr<Tcoordinatendlg> coordinatendlg_;
 };
 
 } // namespace zd

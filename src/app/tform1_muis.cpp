@@ -5,12 +5,15 @@
 #include "edit/editing.h"
 #include "model/fixedformat.h"
 #include "view/kader.h"
+#include "view/raster.h"
 #include "view/transform.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
+#include <QWheelEvent>
 
 namespace zd {
 
@@ -29,7 +32,11 @@ bool is(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons, Qt::KeyboardModifi
 const char* const kTekenhulp =
     "( Zie ook popup-menu onder rechter muisknop.)\n\nEen nieuw knooppunt wordt op een bepaalde \nplaats gemaakt "
     "door op die plaats te klikken \nbij gelijktijdig indrukken van de ALT-toets.\n(Tekeningcoordinaten staan op de "
-    "statusbalk)\n\nEen of meer knooppunten worden geselecteerd \ndoor deze te omsluiten door met ingedrukte "
+    "statusbalk)\n\nGebruikt het bureaublad ALT+klik zelf (om vensters te \nverplaatsen), kies dan "
+    "Knooppunten plaatsen (toets N):\nelke klik met de linkerknop maakt dan een knooppunt.\nNog eens N "
+    "maakt er een eind aan.\nEen knooppunt op een exacte plaats (in mm, zoals \nin de knooppunt-tabel): "
+    "Knooppunt op coördinaten ...\nVerplaatsen in mm: rechter muisknop op het knooppunt.\nToets G = "
+    "Raster: nieuwe knooppunten en verplaatsen \nmet de Ctrl-toets springen naar het raster.\n\nEen of meer knooppunten worden geselecteerd \ndoor deze te omsluiten door met ingedrukte "
     "\nlinkerknop hier een rechthoekig kader om te plaatsen.\nDe selectie wordt GROEN.\n\nGeselecteerde knooppunten "
     "worden verwijderd door \nindrukken van de DELETE-toets \n\nGeselecteerde knooppunten worden verplaatst door "
     "\nslepen met de muis bij gelijktijdig indrukken van \nde Ctrl-toets.\n\nVerplaatsen kan ook met de pijltoetsen "
@@ -49,18 +56,17 @@ int TForm1::aangewezenknoop(int X, int Y) const
     return 0;
 }
 
-void TForm1::maakKnoop(int X, int Y)
+int TForm1::maakKnoop(Punt p)
 {
-    const Punt p = naarmodel(v_, X, Y);
     if (!fitsReal6(p.x) || !fitsReal6(p.y)) {
         ui_.warning(QStringLiteral("Op deze plaats kan geen knooppunt worden gemaakt:\nde coördinaten zijn te groot."));
-        return;
+        return 0;
     }
     backup();
     const auto slot = volgendeknoop(m_);
     if (!slot) {
         ui_.warning(QString::fromUtf8(kMeldingKnopenVol));
-        return;
+        return 0;
     }
     // x = 0 marks a free slot: a node clicked exactly on the y axis is moved
     // a thousandth of a drawing unit to the right so that it stays a node.
@@ -68,12 +74,26 @@ void TForm1::maakKnoop(int X, int Y)
     m_.knoop[*slot].x = x;
     m_.knoop[*slot].y = p.y;
     herteken();
+    return *slot;
 }
 
-void TForm1::plaatsSteunpunt(int X, int Y)
+int TForm1::maakKnoop(int X, int Y)
+{
+    Punt p = naarmodel(v_, X, Y);
+    if (rastermaat(m_, v_)) {
+        p = oprooster(m_, v_, p);
+        // Snapped onto a node that is there already: as a click on that node.
+        const auto q = naarscherm(v_, p.x, p.y);
+        if (q && aangewezenknoop(q->x, q->y) != 0)
+            return 0;
+    }
+    return maakKnoop(p);
+}
+
+void TForm1::plaatsSteunpunt(int knoop)
 {
     backup();
-    if (!steunpuntklik(m_, e_, aangewezenknoop(X, Y)))
+    if (!steunpuntklik(m_, e_, knoop))
         return;
     // The forces on the drawing must belong to the supports it shows.
     uitrekenen();
@@ -90,15 +110,21 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers mods, Qt:
         kaderactief_ = true;
     if (is(mods, buttons, Qt::ShiftModifier, Qt::LeftButton) || is(mods, buttons, Qt::ControlModifier, Qt::LeftButton))
         kaderactief_ = false;
+    int nieuw = 0;
     if (is(mods, buttons, Qt::AltModifier, Qt::LeftButton)) {
         if (aangewezenknoop(X, Y) != 0)
             return;
-        maakKnoop(X, Y);
+        nieuw = maakKnoop(X, Y);
     }
+    // A node snapped to the grid may lie beyond the pick distance of the
+    // pointer; the modes act on it all the same.
+    const int onder = nieuw != 0 ? nieuw : aangewezenknoop(X, Y);
     if (e_.prompt == kPromptStaaf) {
-        staafKlik(aangewezenknoop(X, Y));
+        staafKlik(onder);
     } else if (e_.prompt == kPromptScharnier || e_.prompt == kPromptRol) {
-        plaatsSteunpunt(X, Y);
+        plaatsSteunpunt(onder);
+    } else if (e_.prompt == kPromptKnoop && is(mods, buttons, Qt::NoModifier, Qt::LeftButton) && onder == 0) {
+        maakKnoop(X, Y);
     }
     syncLabels();
 }
@@ -133,14 +159,24 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
         v_.verschuivingy += Y - drukpunty_;
         herteken();
     } else if (is(mods, buttons, Qt::ControlModifier, Qt::NoButton)) {
-        const double dx = (X - drukpuntx_) / v_.vergroting;
-        const double dy = (Y - drukpunty_) / v_.vergroting;
-        if (verschuifbaar(dx, -dy, true)) {
+        Punt d{(X - drukpuntx_) / v_.vergroting, -(Y - drukpunty_) / v_.vergroting};
+        if ((X != drukpuntx_ || Y != drukpunty_) && rastermaat(m_, v_)) {
+            // The grabbed node (or else the first selected one) lands on the
+            // grid; the others keep their places relative to it.
+            int greep = aangewezenknoop(drukpuntx_, drukpunty_);
+            if (greep != 0 && !m_.geselecteerd[greep])
+                greep = 0;
+            for (int i = 1; i <= m_.aantalknopen && greep == 0; ++i)
+                if (m_.geselecteerd[i] && knoopInGebruik(m_, i))
+                    greep = i;
+            d = verschuivingoprooster(m_, v_, greep, d);
+        }
+        if (verschuifbaar(d.x, d.y, true)) {
             backup();
             for (int i = 1; i <= m_.aantalknopen; ++i) {
                 if (m_.geselecteerd[i]) {
-                    m_.knoop[i].x += dx;
-                    m_.knoop[i].y -= dy;
+                    m_.knoop[i].x += d.x;
+                    m_.knoop[i].y += d.y;
                 }
             }
         }
@@ -161,7 +197,36 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
     if (button == Qt::LeftButton)
         PaintBox1Click();
     if (button == Qt::RightButton)
-        PopupMenu1->popup(globalPos);
+        toonPopup(X, Y, globalPos);
+}
+
+void TForm1::toonPopup(int X, int Y, QPoint globalPos)
+{
+    herstelPopupMarkering();
+    popupKnoop_ = aangewezenknoop(X, Y);
+    popupStaaf_ = popupKnoop_ != 0 ? 0 : aangewezenstaaf(m_, v_, X, Y);
+    const std::pair<const char*, bool> zichtbaar[] = {
+        {"Knoopverplaatsen2", popupKnoop_ != 0}, {"Staafwissen2", popupStaaf_ != 0},
+        {"Staafsplitsen2", popupStaaf_ != 0}, {"aangewezenScheiding", popupKnoop_ != 0 || popupStaaf_ != 0}};
+    for (auto [naam, aan] : zichtbaar)
+        if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(naam)))
+            a->setVisible(aan);
+    if (popupStaaf_ != 0) {
+        // The bar the menu acts on is blue while the menu is open.
+        popupMarkering_ = v_.gemarkeerdestaaf;
+        v_.gemarkeerdestaaf = popupStaaf_;
+        herteken();
+    }
+    PopupMenu1->popup(globalPos);
+}
+
+void TForm1::herstelPopupMarkering()
+{
+    if (popupMarkering_ < 0)
+        return;
+    v_.gemarkeerdestaaf = popupMarkering_ <= m_.aantalstaven ? popupMarkering_ : 0;
+    popupMarkering_ = -1;
+    herteken();
 }
 
 void TForm1::PaintBox1Click()
@@ -206,6 +271,32 @@ void TForm1::zoom(bool in)
         inzoomen(v_);
     else
         uitzoomen(v_);
+    schrijfTitel();
+    herteken();
+}
+
+void TForm1::zoomOm(bool in, int X, int Y)
+{
+    zoomom(v_, in, X, Y);
+    schrijfTitel();
+    herteken();
+}
+
+void TForm1::PaintBox1MouseWheel(int delta, int X, int Y)
+{
+    wiel_ += delta;
+    for (; wiel_ >= 120; wiel_ -= 120)
+        zoomOm(true, X, Y);
+    for (; wiel_ <= -120; wiel_ += 120)
+        zoomOm(false, X, Y);
+}
+
+void TForm1::Passendmaken1Click()
+{
+    const Beeld b = passendmaken(m_, v_, PaintBox1->width(), PaintBox1->height());
+    v_.vergroting = b.vergroting;
+    v_.verschuivingx = b.verschuiving.x;
+    v_.verschuivingy = b.verschuiving.y;
     schrijfTitel();
     herteken();
 }
@@ -314,6 +405,18 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     if ((key == Qt::Key_Y && m == Qt::ControlModifier)
         || (key == Qt::Key_Z && m == (Qt::ControlModifier | Qt::ShiftModifier)))
         Opnieuw1Click();
+    // Nodes without Alt, the grid, fitting, and zoom keys on the main keyboard.
+    if (key == Qt::Key_N)
+        Knooppuntplaatsen1Click();
+    if (key == Qt::Key_G)
+        Raster1Click();
+    if (key == Qt::Key_F)
+        Passendmaken1Click();
+    const bool ctrl = m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!keypad && ctrl && (key == Qt::Key_Plus || key == Qt::Key_Equal))
+        zoom(true);
+    if (!keypad && ctrl && (key == Qt::Key_Minus || key == Qt::Key_Underscore))
+        zoom(false);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -329,6 +432,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
     case QEvent::KeyPress:
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
+    case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(e);
+        PaintBox1MouseWheel(we->angleDelta().y(), we->position().toPoint().x(), we->position().toPoint().y());
+        return true;
+    }
+    // The second press of a double click is a press like any other.
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(e);
         PaintBox1MouseDown(me->button(), me->modifiers(), me->buttons(), me->position().toPoint().x(),

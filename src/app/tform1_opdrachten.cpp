@@ -10,6 +10,7 @@
 #include "auxiliary/clipboarddlg.h"
 #include "auxiliary/helpdlg.h"
 #include "auxiliary/plaatjedlg.h"
+#include "edit/coordinatendlg.h"
 #include "edit/editcommands.h"
 #include "edit/geometriedlgs.h"
 #include "edit/splitsdlg.h"
@@ -20,9 +21,13 @@
 #include "tables/lastdlg.h"
 #include "tables/tabeldlgs.h"
 #include "view/schaaldlg.h"
+#include "model/fixedformat.h"
+#include "tables/tablerows.h"
+#include "view/raster.h"
 #include "view/toggles.h"
 
 #include <QAction>
+#include <cmath>
 #include <QSpinBox>
 #include <QLabel>
 
@@ -33,7 +38,7 @@ void TForm1::zetVinkjes()
     const std::pair<const char*, bool> vinkjes[] = {
         {"staafnummers1", v_.toonstaafnummers}, {"Krachten1", v_.toonkrachten}, {"Lengten1", v_.toonlengten},
         {"staafnummers2", v_.toonstaafnummers}, {"Krachten2", v_.toonkrachten}, {"Lengten2", v_.toonlengten},
-        {"Knoopnummers1", v_.toonknoopnummers}, {"Resultante1", v_.resultante},
+        {"Knoopnummers1", v_.toonknoopnummers}, {"Resultante1", v_.resultante}, {"Raster1", v_.raster},
     };
     for (auto [naam, aan] : vinkjes)
         if (auto* a = findChild<QAction*>(QString::fromLatin1(naam)))
@@ -293,6 +298,104 @@ void TForm1::SpiegelenVerticaleas1Click()
 {
     backup();
     Spiegel_vertas(m_, ui_, hooks());
+    herteken();
+}
+
+// ---- Drawing without the Alt key, pointing at bars, the grid
+
+void TForm1::Knooppuntplaatsen1Click()
+{
+    knoopmodus(e_);
+    herteken();
+}
+
+void TForm1::Knoopopcoordinaten1Click()
+{
+    const char sep = decimaalteken().toLatin1();
+    const auto p = vraagPositie(ui_, *coordinatendlg_, QStringLiteral("Knooppunt op coördinaten"), laatsteXmm_,
+                                laatsteYmm_, sep);
+    if (!p)
+        return;
+    laatsteXmm_ = p->x;
+    laatsteYmm_ = p->y;
+    const Punt q{tekeneenheden(m_, p->x), tekeneenheden(m_, p->y)};
+    if (fitsReal6(q.x) && fitsReal6(q.y)) {
+        if (const int bezet = knoopop(m_, q.x, q.y)) {
+            ui_.warning(QString::fromStdString(meldingPlaatsBezet(bezet)));
+            return;
+        }
+    }
+    maakKnoop(q);
+}
+
+void TForm1::Knoopverplaatsen1Click()
+{
+    const int n = popupKnoop_;
+    popupKnoop_ = 0;
+    if (n < 1 || n > m_.aantalknopen || !knoopInGebruik(m_, n))
+        return;
+    const auto p = vraagPositie(ui_, *coordinatendlg_, QStringLiteral("Knooppunt %1 verplaatsen").arg(n),
+                                millimeters(m_, m_.knoop[n].x), millimeters(m_, m_.knoop[n].y),
+                                decimaalteken().toLatin1());
+    if (!p)
+        return;
+    const std::string melding = verplaatsknoop(m_, n, p->x, p->y, [this] { backup(); });
+    if (!melding.empty()) {
+        ui_.warning(QString::fromStdString(melding));
+        return;
+    }
+    uitrekenen();
+    herteken();
+}
+
+void TForm1::Staafwissen1Click()
+{
+    const int s = popupStaaf_;
+    popupStaaf_ = 0;
+    if (s < 1 || s > m_.aantalstaven || !staafInGebruik(m_, s))
+        return;
+    staafOpdrachtBezig_ = true;
+    verwijderAangewezenStaaf(m_, v_, ui_, s, hooks());
+    staafOpdrachtBezig_ = false;
+    herstelPopupMarkering();
+}
+
+void TForm1::Staafsplitsen1Click()
+{
+    const int s = popupStaaf_;
+    popupStaaf_ = 0;
+    if (s < 1 || s > m_.aantalstaven || !staafInGebruik(m_, s))
+        return;
+    staafOpdrachtBezig_ = true;
+    splitsAangewezenStaaf(m_, ui_, *splitsdlg_, s, hooks());
+    staafOpdrachtBezig_ = false;
+    herstelPopupMarkering();
+}
+
+void TForm1::Raster1Click()
+{
+    if (v_.raster) {
+        v_.raster = false;
+    } else {
+        const char sep = decimaalteken().toLatin1();
+        const double a = v_.rasterafstand;
+        const QString standaard = QString::fromStdString(fixedFormat(a, 15, a == std::floor(a) ? 0 : 3, sep));
+        const QString antwoord =
+            ui_.inputBox(QStringLiteral("Raster"), QStringLiteral("Rasterafstand in mm"), standaard);
+        const Getal g = leesgetal(antwoord.toStdString(), sep);
+        if (!g.waarde) {
+            ui_.warning(QString::fromStdString(g.melding));
+        } else if (*g.waarde <= 0.0) {
+            ui_.warning(QStringLiteral("De rasterafstand moet groter zijn dan 0 mm."));
+        } else {
+            v_.rasterafstand = *g.waarde;
+            v_.raster = true;
+            if (!rastermaat(m_, v_)) {
+                v_.raster = false;
+                ui_.warning(QStringLiteral("Bij deze schaal kan dit raster niet worden getoond."));
+            }
+        }
+    }
     herteken();
 }
 

@@ -54,19 +54,25 @@ void Verwijderen1Click(Model& m, ViewState& v, UserDialogs& ui, const EditHooks&
                                                  QStringLiteral("Geef het staafnummer"), QStringLiteral("0"));
         if (!n || *n <= 0 || *n > m.aantalstaven)
             return;
-        if (ui.confirm(QStringLiteral("Wilt U echt Staaf nr. %1\nverwijderen?").arg(*n),
-                       UserDialogs::Buttons::OkCancel)) {
-            roep(hooks.backup);
-            verwijderstaaf(m, static_cast<int>(*n));
-        }
-        if (!v.toonstaafnummers) {
-            if (hooks.staafnummersAan)
-                hooks.staafnummersAan();
-            else
-                v.toonstaafnummers = true;
-        }
-        roep(hooks.repaint);
+        verwijderAangewezenStaaf(m, v, ui, static_cast<int>(*n), hooks);
     }
+}
+
+void verwijderAangewezenStaaf(Model& m, ViewState& v, UserDialogs& ui, int n, const EditHooks& hooks)
+{
+    if (n <= 0 || n > m.aantalstaven)
+        return;
+    if (ui.confirm(QStringLiteral("Wilt U echt Staaf nr. %1\nverwijderen?").arg(n), UserDialogs::Buttons::OkCancel)) {
+        roep(hooks.backup);
+        verwijderstaaf(m, n);
+    }
+    if (!v.toonstaafnummers) {
+        if (hooks.staafnummersAan)
+            hooks.staafnummersAan();
+        else
+            v.toonstaafnummers = true;
+    }
+    roep(hooks.repaint);
 }
 
 void Splitsen1Click(Model& m, UserDialogs& ui, Tsplitsdlg& dlg, const EditHooks& hooks)
@@ -82,17 +88,23 @@ void Splitsen1Click(Model& m, UserDialogs& ui, Tsplitsdlg& dlg, const EditHooks&
             ui.warning(tekst(meldingGeenStaaf(static_cast<int>(*n))));
             continue;
         }
-        const int staaf = static_cast<int>(*n);
-        roep(hooks.backup);
-        dlg.begin(staaf);
-        if (ui.exec(dlg) == QDialog::Accepted) {
-            const std::string melding = splits(m, staaf, dlg.SpinEdit1->value());
-            if (!melding.empty())
-                ui.warning(tekst(melding));
-        }
-        roep(hooks.uitrekenen);
-        roep(hooks.repaint);
+        splitsAangewezenStaaf(m, ui, dlg, static_cast<int>(*n), hooks);
     }
+}
+
+void splitsAangewezenStaaf(Model& m, UserDialogs& ui, Tsplitsdlg& dlg, int n, const EditHooks& hooks)
+{
+    if (n <= 0 || !isStaaf(m, n))
+        return;
+    roep(hooks.backup);
+    dlg.begin(n);
+    if (ui.exec(dlg) == QDialog::Accepted) {
+        const std::string melding = splits(m, n, dlg.SpinEdit1->value());
+        if (!melding.empty())
+            ui.warning(tekst(melding));
+    }
+    roep(hooks.uitrekenen);
+    roep(hooks.repaint);
 }
 
 void Selectieverwijderen(Model& m, EditState& e, UserDialogs& ui, const EditHooks& hooks)

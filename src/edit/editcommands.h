@@ -30,8 +30,14 @@ void staafklikCommand(Model& m, EditState& e, const ViewState& v, UserDialogs& u
 // Deletes bars by number until 0, Cancel or a number beyond the bars.
 void Verwijderen1Click(Model& m, ViewState& v, UserDialogs& ui, const EditHooks& hooks);
 
+// Deletes bar n after the same confirmation (the bar under the pointer).
+void verwijderAangewezenStaaf(Model& m, ViewState& v, UserDialogs& ui, int n, const EditHooks& hooks);
+
 // Splits bars into equal parts until 0 or Cancel.
 void Splitsen1Click(Model& m, UserDialogs& ui, Tsplitsdlg& dlg, const EditHooks& hooks);
+
+// Splits bar n: the parts dialog, then as above (the bar under the pointer).
+void splitsAangewezenStaaf(Model& m, UserDialogs& ui, Tsplitsdlg& dlg, int n, const EditHooks& hooks);
 
 // Deletes the selected nodes after confirmation and closes the gaps.
 void Selectieverwijderen(Model& m, EditState& e, UserDialogs& ui, const EditHooks& hooks);

@@ -232,6 +232,14 @@ std::string verwijderselectie(Model& m, EditState& e, const std::function<void()
     return melding;
 }
 
+void knoopmodus(EditState& e)
+{
+    const bool aan = e.prompt != kPromptKnoop;
+    e.prompt = aan ? kPromptKnoop : "";
+    e.beginknoop = 0;
+    e.panel1Zichtbaar = false;
+}
+
 void scharniermodus(EditState& e)
 {
     e.prompt = kPromptScharnier;

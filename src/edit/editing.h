@@ -66,6 +66,10 @@ std::string verwijderselectie(Model& m, EditState& e, const std::function<void()
 // renumbering.
 Knoopgaten comprimeerknopen(Model& m, EditState& e);
 
+// Node placement mode: a plain click on empty paper makes a node. Entering
+// it ends any other mode; calling it again ends it.
+void knoopmodus(EditState& e);
+
 // Support placement modes.
 void scharniermodus(EditState& e);
 void rolmodus(EditState& e);

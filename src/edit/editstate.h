@@ -8,6 +8,7 @@ namespace zd {
 inline constexpr const char* kPromptStaaf = "Wijs begin van een nieuwe staaf aan";
 inline constexpr const char* kPromptScharnier = "Wijs het knooppunt aan waar het scharnier moet komen.";
 inline constexpr const char* kPromptRol = "Wijs het knooppunt aan waar de roloplegging moet komen.";
+inline constexpr const char* kPromptKnoop = "Klik waar een nieuw knooppunt moet komen  (N = klaar)";
 
 struct EditState {
     std::string prompt;            // text of Label1; empty = no click mode

@@ -139,6 +139,37 @@ std::string voerUitApart(Model& m, const Plan& plan, const std::function<void()>
     return voerUit(m, plan, backup);
 }
 
+} // namespace
+
+int knoopop(const Model& m, double x, double y)
+{
+    const double rx = round6(opAs(x)), ry = round6(y);
+    for (int i = 1; i <= m.aantalknopen; ++i)
+        if (knoopInGebruik(m, i) && m.knoop[i].x == rx && m.knoop[i].y == ry)
+            return i;
+    return 0;
+}
+
+std::string meldingPlaatsBezet(int knoop)
+{
+    return "Op deze plaats staat al knooppunt " + std::to_string(knoop) + ".";
+}
+
+std::string verplaatsknoop(Model& m, int n, double xmm, double ymm, const std::function<void()>& backup)
+{
+    if (n < 1 || n > m.aantalknopen || !knoopInGebruik(m, n))
+        return meldingGeenKnoop(n);
+    const double x = tekeneenheden(m, xmm), y = tekeneenheden(m, ymm);
+    if (!past(x) || !past(y))
+        return kMeldingTeGroot;
+    const int bezet = knoopop(m, x, y);
+    if (bezet != 0 && bezet != n)
+        return meldingPlaatsBezet(bezet);
+    return voerUit(m, {{n, x, y}}, backup);
+}
+
+namespace {
+
 std::string zetAlle(Model& m, bool xAs, double waarde, const std::function<void()>& backup)
 {
     Plan plan;

@@ -89,6 +89,15 @@ double afstandwaarde(const Afstandgegevens& g, bool radio1, Afstandoptie optie);
 // Moves the other node so that the chosen quantity becomes v (mm or degrees).
 std::string zetafstand(Model& m, const Afstandgegevens& g, bool radio1, Afstandoptie optie, double v);
 
+// Puts node n at (xmm, ymm), millimetres as the node table shows them.
+// Refused (nothing changes) for a position the model cannot hold or one where
+// another node already stands. backup runs just before the change.
+std::string verplaatsknoop(Model& m, int n, double xmm, double ymm, const std::function<void()>& backup = {});
+
+// The node in use standing exactly at (x, y) in drawing units, 0 if none.
+int knoopop(const Model& m, double x, double y);
+std::string meldingPlaatsBezet(int knoop);
+
 // Rotates the selection about node centrum by graden whole degrees
 // (positive turns clockwise on the screen).
 std::string roteerselectie(Model& m, long centrum, long graden, const std::function<void()>& backup = {});

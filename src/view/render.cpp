@@ -1,7 +1,9 @@
 #include "view/render.h"
 
 #include "model/fixedformat.h"
+#include "view/raster.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -70,7 +72,12 @@ Tekenblad::Tekenblad(QPainter& painter, const Model& model, const ViewState& vie
       fm_(font_, painter.device())
 {
     const QPaintDevice* d = painter.device();
-    zicht_ = QRectF(-kMarge, -kMarge, d->width() + 2 * kMarge, d->height() + 2 * kMarge);
+    // An image drawn at a device pixel ratio counts its pixels, the painter
+    // logical ones.
+    maat_ = QSizeF(d->width(), d->height());
+    if (d->devType() == QInternal::Image)
+        maat_ = static_cast<const QImage*>(d)->deviceIndependentSize();
+    zicht_ = QRectF(-kMarge, -kMarge, maat_.width() + 2 * kMarge, maat_.height() + 2 * kMarge);
     p.setFont(font_);
 }
 
@@ -149,8 +156,8 @@ void draaipunt(Punt64 q, Punt64& p, double alpha)
 
 void cirkel(Tekenblad& t, Punt64 c, int r)
 {
-    if (c.x + r < -kMarge || c.y + r < -kMarge || c.x - r > t.p.device()->width() + kMarge ||
-        c.y - r > t.p.device()->height() + kMarge)
+    if (c.x + r < -kMarge || c.y + r < -kMarge || c.x - r > t.maat().width() + kMarge ||
+        c.y - r > t.maat().height() + kMarge)
         return;
     // Qt's outline covers w + 1 pixels: 2r - 1 gives the 2r pixels across of the square.
     t.p.drawEllipse(QRect(static_cast<int>(c.x - r), static_cast<int>(c.y - r), 2 * r - 1, 2 * r - 1));
@@ -299,6 +306,37 @@ void tekenresultante(Tekenblad& t, double X, double Y, double h, double v)
     t.tekst(staart.x, staart.y, t.getal(std::sqrt(h * h + v * v)), kleur::zwart);
 }
 
+void tekenraster(Tekenblad& t)
+{
+    const auto maat = rastermaat(t.m, t.v);
+    if (!maat)
+        return;
+    // Lines closer than a few pixels would grey the whole sheet: then every
+    // tenth line, which is a grid line all the same.
+    double g = *maat;
+    while (g * t.v.vergroting < 6.0)
+        g *= 10.0;
+    const QSizeF maatBlad = t.maat();
+    const Punt a = naarmodel(t.v, 0, static_cast<int>(maatBlad.height()));
+    const Punt b = naarmodel(t.v, static_cast<int>(maatBlad.width()), 0);
+    if (!std::isfinite(g) || (b.x - a.x) / g > 10000 || (b.y - a.y) / g > 10000)
+        return;
+    t.pen(kleur::raster);
+    for (double k = std::ceil(a.x / g); k * g <= b.x; ++k) {
+        const auto X = rondaf(t.v.vergroting * (k * g));
+        if (X)
+            t.lijn({static_cast<long long>(*X) + t.v.verschuivingx, 0},
+                   {static_cast<long long>(*X) + t.v.verschuivingx, static_cast<long long>(maatBlad.height())});
+    }
+    for (double k = std::ceil(a.y / g); k * g <= b.y; ++k) {
+        const auto Y = rondaf(t.v.vergroting * (k * g));
+        if (Y) {
+            const long long y = static_cast<long long>(t.v.verschuivingy) + t.v.tekenhoogte - *Y;
+            t.lijn({0, y}, {static_cast<long long>(maatBlad.width()), y});
+        }
+    }
+}
+
 void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decimalSeparator)
 {
     p.save();
@@ -306,6 +344,7 @@ void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decim
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     Tekenblad t(p, m, v, decimalSeparator);
+    tekenraster(t);
 
     for (int i = 1; i <= m.aantalstaven; ++i) {
         const Staaf& s = m.staaf[i];

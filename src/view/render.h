@@ -47,15 +47,21 @@ public:
     // The same with the width already measured.
     void tekst(long long left, long long top, const QString& s, const QColor& kleur, int breedte);
     void pen(const QColor& c);
+    // The drawing's size in logical pixels (the widget's, not the image's).
+    QSizeF maat() const { return maat_; }
 
 private:
     QChar sep_;
     QFont font_;
     QFontMetrics fm_;
+    QSizeF maat_;
     QRectF zicht_;   // the picture, grown by a margin
 };
 
 void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decimalSeparator);
+
+// The light grid, when it is shown; lines at whole multiples of its spacing.
+void tekenraster(Tekenblad& t);
 
 // Bar labels at the midpoint of the pixel ends a, b.
 void plaatsnummer(Tekenblad& t, int staaf, Pixel a, Pixel b);
@@ -86,6 +92,7 @@ inline const QColor blauw{0, 0, 255};
 inline const QColor zwart{0, 0, 0};
 inline const QColor wit{255, 255, 255};
 inline const QColor magenta{255, 0, 255};
+inline const QColor raster{222, 222, 222};
 } // namespace kleur
 
 // Largest roller angle (radians, exclusive) that still gets its label.

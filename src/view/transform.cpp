@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace zd {
 
@@ -85,6 +86,62 @@ bool zoom(ViewState& v, double factor)
 
 bool inzoomen(ViewState& v) { return zoom(v, 1.1); }
 bool uitzoomen(ViewState& v) { return zoom(v, 0.9090909090909091); }
+
+namespace {
+int binnen32(double r)
+{
+    return static_cast<int>(std::clamp(r, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+} // namespace
+
+bool zoomom(ViewState& v, bool in, int X, int Y)
+{
+    const Punt p = naarmodel(v, X, Y);
+    if (!(in ? inzoomen(v) : uitzoomen(v)))
+        return false;
+    // Invert naarscherm for the new factor: X = round(g x) + sx and
+    // Y = sy + tekenhoogte - round(g y).
+    const double rx = std::nearbyint(v.vergroting * p.x);
+    const double ry = std::nearbyint(v.vergroting * p.y);
+    v.verschuivingx = binnen32(X - rx);
+    v.verschuivingy = binnen32(Y - static_cast<double>(v.tekenhoogte) + ry);
+    return true;
+}
+
+Beeld passendmaken(const Model& m, const ViewState& v, int W, int H)
+{
+    Beeld b{v.vergroting, {v.verschuivingx, v.verschuivingy}};
+    double minx = 0, maxx = 0, miny = 0, maxy = 0;
+    bool leeg = true;
+    for (int i = 1; i <= m.aantalknopen; ++i) {
+        if (!knoopInGebruik(m, i))
+            continue;
+        const double x = m.knoop[i].x, y = m.knoop[i].y;
+        minx = leeg ? x : std::min(minx, x);
+        maxx = leeg ? x : std::max(maxx, x);
+        miny = leeg ? y : std::min(miny, y);
+        maxy = leeg ? y : std::max(maxy, y);
+        leeg = false;
+    }
+    if (leeg)
+        return b;
+    // Room for the support symbols with their reactions and for load arrows.
+    const int marge = std::max(40, std::min(W, H) / 10);
+    const double bw = std::max(1, W - 2 * marge), bh = std::max(1, H - 2 * marge);
+    double g = std::numeric_limits<double>::infinity();
+    if (maxx > minx)
+        g = std::min(g, bw / (maxx - minx));
+    if (maxy > miny)
+        g = std::min(g, bh / (maxy - miny));
+    if (std::isfinite(g) && fitsReal6(g) && round6(g) > 0.0)
+        b.vergroting = round6(g);
+    const double cx = std::nearbyint(b.vergroting * minx) + std::nearbyint(b.vergroting * maxx);
+    const double cy = std::nearbyint(b.vergroting * miny) + std::nearbyint(b.vergroting * maxy);
+    // The middle of the nodes' pixel box in the middle of the drawing.
+    b.verschuiving.x = binnen32(std::trunc((W - cx) / 2));
+    b.verschuiving.y = binnen32(std::trunc((H - 2.0 * v.tekenhoogte + cy) / 2));
+    return b;
+}
 
 Verschuiving centreren(const Model& m, const ViewState& v, int W, int H, bool alleenGeselecteerd)
 {

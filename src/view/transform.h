@@ -46,6 +46,21 @@ struct Verschuiving {
     bool operator==(const Verschuiving&) const = default;
 };
 
+// One zoom step (as the keypad keys) about pixel (X, Y): the model point
+// under it stays under it, to the pixel. A refused step changes nothing.
+bool zoomom(ViewState& v, bool in, int X, int Y);
+
+struct Beeld {
+    double vergroting = 1.0;
+    Verschuiving verschuiving;
+};
+
+// Zoom and shifts that make the nodes in use fill a W x H drawing, with a
+// margin for support symbols, loads and labels, centred. With one node (or
+// all on one spot) the zoom stays and the nodes are centred; without nodes
+// the view stays as it is.
+Beeld passendmaken(const Model& m, const ViewState& v, int W, int H);
+
 // New shifts that put the middle of the pixel bounding box of all nodes (or
 // of the selected ones) in the middle of a W x H paint box. A shift beyond the
 // 32-bit range is clamped to it.

@@ -19,6 +19,10 @@ struct ViewState {
     bool toonknoopnummers = true;
     bool resultante = false;       // mirrors the check mark of the menu item
     int gemarkeerdestaaf = 0;      // bar picked in the bar table, drawn blue
+
+    // The drawing grid: a view aid only, neither in the file nor undone.
+    bool raster = false;
+    double rasterafstand = 1000.0; // millimetres
 };
 
 // The view side of emptying the truss.

@@ -403,5 +403,28 @@ TEST(Spiegelen, AxisOutsideTheNodesOrFullTablesChangeNothing)
     EXPECT_EQ(m.aantalknopen, 2);
 }
 
+TEST(Verplaatsknoop, MovesInTheNodeTablesMillimetresOrRefuses)
+{
+    Model m = maak({{100, 50, false}, {200, 50, false}}, {{1, 2}});
+    int backups = 0;
+    const auto backup = [&] { ++backups; };
+    EXPECT_EQ(verplaatsknoop(m, 1, 2000, -400, backup), "");
+    EXPECT_EQ(m.knoop[1], (Knoop{50, -10}));
+    EXPECT_EQ(backups, 1);
+    // Onto the y axis: the node stays a node.
+    EXPECT_EQ(verplaatsknoop(m, 1, 0, 0, backup), "");
+    EXPECT_GT(m.knoop[1].x, 0.0);
+    EXPECT_TRUE(knoopInGebruik(m, 1));
+
+    const Model voor = m;
+    EXPECT_EQ(verplaatsknoop(m, 1, 8000, 2000, backup), meldingPlaatsBezet(2));
+    EXPECT_EQ(verplaatsknoop(m, 1, 1e300, 0, backup), kMeldingTeGroot);
+    EXPECT_EQ(verplaatsknoop(m, 3, 10, 10, backup), meldingGeenKnoop(3));
+    EXPECT_EQ(m.knoop, voor.knoop);
+    EXPECT_EQ(backups, 2);
+    EXPECT_EQ(knoopop(m, 200, 50), 2);
+    EXPECT_EQ(knoopop(m, 200, 51), 0);
+}
+
 } // namespace
 } // namespace zd
