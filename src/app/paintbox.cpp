@@ -12,10 +12,19 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QSize PaintBox::beeldmaat() const
+{
+    // Device pixels: on a high-density screen the picture is as sharp as
+    // the screen, not drawn at half size and doubled.
+    return (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
+}
+
 void PaintBox::renderPicture()
 {
-    if (picture_.size() != size())
-        picture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (picture_.size() != beeldmaat() || picture_.devicePixelRatio() != devicePixelRatioF()) {
+        picture_ = QImage(beeldmaat(), QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(devicePixelRatioF());
+    }
     picture_.fill(Qt::white);
     if (render) {
         QPainter p(&picture_);
@@ -47,10 +56,12 @@ void PaintBox::xorRectangle(int x1, int y1, int x2, int y2)
 
 void PaintBox::paintEvent(QPaintEvent* e)
 {
-    if (dirty_ || picture_.size() != size())
+    if (dirty_ || picture_.size() != beeldmaat() || picture_.devicePixelRatio() != devicePixelRatioF())
         renderPicture();
     QPainter p(this);
-    p.drawImage(e->rect(), picture_, e->rect());
+    const qreal r = picture_.devicePixelRatio();
+    const QRectF bron(QPointF(e->rect().topLeft()) * r, QSizeF(e->rect().size()) * r);
+    p.drawImage(QRectF(e->rect()), picture_, bron);
 }
 
 void PaintBox::resizeEvent(QResizeEvent*)

@@ -23,6 +23,7 @@ public:
     // XORs a dotted white rectangle outline over the picture; drawing the
     // same rectangle twice restores the picture.
     void xorRectangle(int x1, int y1, int x2, int y2);
+    // The last rendered picture, at the screen's device pixel ratio.
     const QImage& picture() const { return picture_; }
 
 protected:
@@ -31,6 +32,7 @@ protected:
 
 private:
     void renderPicture();
+    QSize beeldmaat() const;
     QImage picture_;
     bool dirty_ = true;
 };

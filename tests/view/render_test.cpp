@@ -160,6 +160,60 @@ TEST_F(Render, BarLabelSitsOnAWhiteBoxAtTheMidpoint)
     EXPECT_LT(firstWhite, firstBlack - 1);
 }
 
+// On a screen of device pixel ratio 2 the same drawing lands at the same
+// logical places, and its labels carry detail finer than a logical pixel: a
+// picture drawn at half size and doubled has none.
+TEST_F(Render, DevicePixelRatioTwoDrawsTheSamePictureAtFullResolution)
+{
+    const int a = node(60, 200), b = node(340, 200), c = node(340, 60);
+    const int s = bar(a, b, true);
+    bar(b, c, false);
+    m.staafkracht[s] = -1080.4;
+    v.toonstaafnummers = false;
+    v.toonkrachten = true;
+    v.toonknoopnummers = true;
+    v.karaktergrootte = 5;                                     // the smallest text size
+    for (int ratio : {1, 2}) {
+        QImage beeld(400 * ratio, 300 * ratio, QImage::Format_RGB32);
+        beeld.setDevicePixelRatio(ratio);
+        beeld.fill(Qt::white);
+        {
+            QPainter p(&beeld);
+            PaintBox1Paint(p, m, v, QLatin1Char('.'));
+        }
+        auto kleurOp = [&](int x, int y) { return QColor(beeld.pixel(x * ratio, y * ratio)); };
+        EXPECT_EQ(kleurOp(100, 200), kleur::rood) << ratio;
+        EXPECT_EQ(kleurOp(340, 100), kleur::limoen) << ratio;
+        EXPECT_EQ(kleurOp(340, 200), kleur::rood) << ratio;    // node dot fill
+        // A one-pixel line is one logical pixel wide: ratio device rows.
+        int rij = 0;
+        for (int y = 195 * ratio; y < 205 * ratio; ++y)
+            rij += QColor(beeld.pixel(100 * ratio, y)) == kleur::rood;
+        EXPECT_EQ(rij, ratio) << ratio;
+
+        // The force label: black text on its white box at the midpoint.
+        int zwart = 0, fijn = 0;
+        for (int y = 190 * ratio; y < 212 * ratio; y += ratio)
+            for (int x = 170 * ratio; x < 232 * ratio; x += ratio) {
+                zwart += QColor(beeld.pixel(x, y)) == kleur::zwart;
+                if (ratio == 2) {
+                    const QRgb q = beeld.pixel(x, y);
+                    fijn += beeld.pixel(x + 1, y) != q || beeld.pixel(x, y + 1) != q || beeld.pixel(x + 1, y + 1) != q;
+                }
+            }
+        EXPECT_GT(zwart, 0) << ratio;
+        if (ratio == 2) {
+            EXPECT_GT(fijn, 0);
+        }
+        // Node numbers too stay magenta text beside their node.
+        int magenta = 0;
+        for (int y = 195 * ratio; y < 210 * ratio; ++y)
+            for (int x = 40 * ratio; x < 60 * ratio; ++x)
+                magenta += QColor(beeld.pixel(x, y)) == kleur::magenta;
+        EXPECT_GT(magenta, 0) << ratio;
+    }
+}
+
 TEST_F(Render, NumbersUseTheGivenDecimalSeparator)
 {
     QImage tiny(10, 10, QImage::Format_RGB32);
