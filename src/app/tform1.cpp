@@ -353,6 +353,9 @@ void TForm1::syncLabels()
 
 void TForm1::herteken()
 {
+    // The node under a resting pointer may have moved or gone.
+    if (muisOpBlad_)
+        knoopTooltip(muisx_, muisy_);
     syncLabels();
     PaintBox1->repaintNow();
     toonToestand();

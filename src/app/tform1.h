@@ -220,6 +220,9 @@ private:
     void toonPopup(int X, int Y, QPoint globalPos);
     void herstelPopupMarkering();
     void zoomOm(bool in, int X, int Y);
+    // The node tooltip for the pointer at (X, Y); hidden when no node is
+    // there (any more).
+    void knoopTooltip(int X, int Y);
     void staafKlik(int knoop);
     EditHooks hooks();
     DeelHooks deelhooks();
@@ -249,7 +252,9 @@ private:
     int popupKnoop_ = 0, popupStaaf_ = 0;
     int popupMarkering_ = -1;          // the blue bar before the pop-up marked its own; -1 = none
     bool staafOpdrachtBezig_ = false;
-    int wiel_ = 0;                     // wheel turn not yet zoomed (smooth wheels send parts of a notch)
+    int wiel_ = 0;
+    bool muisOpBlad_ = false;          // the pointer is over the drawing, last seen at muisx_, muisy_
+    int muisx_ = 0, muisy_ = 0;                     // wheel turn not yet zoomed (smooth wheels send parts of a notch)
     double laatsteXmm_ = 0.0, laatsteYmm_ = 0.0;
 
     // Windows in their order of creation.

@@ -133,6 +133,20 @@ void TForm1::PaintBox1MouseMove(Qt::KeyboardModifiers mods, Qt::MouseButtons but
 {
     Panel4->setText(QString::fromStdString(muispositie(m_, v_, X, Y)));
     PaintBox1->setCursor(is(mods, buttons, Qt::ShiftModifier, Qt::NoButton) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    muisOpBlad_ = true;
+    muisx_ = X;
+    muisy_ = Y;
+    knoopTooltip(X, Y);
+    if (kaderactief_) {
+        PaintBox1->xorRectangle(kaderbeginx_, kaderbeginy_, kaderhoekx_, kaderhoeky_);
+        PaintBox1->xorRectangle(kaderbeginx_, kaderbeginy_, X, Y);
+    }
+    kaderhoekx_ = X;
+    kaderhoeky_ = Y;
+}
+
+void TForm1::knoopTooltip(int X, int Y)
+{
     const int n = aangewezenknoop(X, Y);
     if (n != 0) {
         const char sep = decimaalteken().toLatin1();
@@ -140,15 +154,11 @@ void TForm1::PaintBox1MouseMove(Qt::KeyboardModifiers mods, Qt::MouseButtons but
                                   .arg(n)
                                   .arg(QString::fromStdString(fixedFormat(m_.knoop[n].x * m_.schaal, 7, 0, sep)))
                                   .arg(QString::fromStdString(fixedFormat(m_.knoop[n].y * m_.schaal, 7, 0, sep))));
-    } else {
+    } else if (!PaintBox1->toolTip().isEmpty()) {
+        // A tip already on the screen stays unless it is hidden.
         PaintBox1->setToolTip(QString());
+        QToolTip::hideText();
     }
-    if (kaderactief_) {
-        PaintBox1->xorRectangle(kaderbeginx_, kaderbeginy_, kaderhoekx_, kaderhoeky_);
-        PaintBox1->xorRectangle(kaderbeginx_, kaderbeginy_, X, Y);
-    }
-    kaderhoekx_ = X;
-    kaderhoeky_ = Y;
 }
 
 void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, Qt::MouseButtons buttons, int X, int Y,
@@ -456,6 +466,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
                          me->position().toPoint().y(), me->globalPosition().toPoint());
         return true;
     }
+    case QEvent::Leave:
+        muisOpBlad_ = false;
+        PaintBox1->setToolTip(QString());
+        QToolTip::hideText();
+        return QMainWindow::eventFilter(watched, e);
     default:
         return QMainWindow::eventFilter(watched, e);
     }

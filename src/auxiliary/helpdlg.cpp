@@ -35,6 +35,15 @@ QString Tzoekdlg::zoekwoord() const
     return woord_->text();
 }
 
+void Tzoekdlg::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F3) {
+        emit zoeken();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void Tzoekdlg::setZoekwoord(const QString& w)
 {
     woord_->setText(w);

@@ -24,6 +24,10 @@ public:
 signals:
     void zoeken();
 
+protected:
+    // F3 finds the next hit also while this window has the focus.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     QLineEdit* woord_ = nullptr;
     QPushButton* zoek_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -356,4 +357,27 @@ TEST_F(Tekenen, SecondPressOfADoubleClickIsAPress)
     QTest::mouseMove(blad, QPoint(250, 450));
     QTest::mouseRelease(blad, Qt::LeftButton, Qt::NoModifier, QPoint(250, 450));
     EXPECT_EQ(m().geselecteerd[1] + m().geselecteerd[2], 2);
+}
+
+TEST_F(Tekenen, NodeTooltipGoesWhenThePointerLeavesOrTheNodeGoes)
+{
+    m() = zd::test::truss({{100, 100}, {300, 100}});
+    form->PaintBox1MouseMove(Qt::NoModifier, Qt::NoButton, 101, 399);
+    EXPECT_TRUE(form->PaintBox1->toolTip().startsWith("    Knoop 1"));
+    QToolTip::showText(form->PaintBox1->mapToGlobal(QPoint(101, 399)), form->PaintBox1->toolTip(), form->PaintBox1);
+    ASSERT_TRUE(QToolTip::isVisible());
+    form->PaintBox1MouseMove(Qt::NoModifier, Qt::NoButton, 150, 399);
+    EXPECT_TRUE(form->PaintBox1->toolTip().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+
+    // Resting on node 1 while it is deleted: the tip goes with the node.
+    form->PaintBox1MouseMove(Qt::NoModifier, Qt::NoButton, 100, 400);
+    QToolTip::showText(form->PaintBox1->mapToGlobal(QPoint(100, 400)), form->PaintBox1->toolTip(), form->PaintBox1);
+    ASSERT_TRUE(QToolTip::isVisible());
+    m().geselecteerd[1] = 1;
+    ui.answer(true);
+    form->FormKeyDown(Qt::Key_Delete, Qt::NoModifier);
+    ASSERT_EQ(m().aantalknopen, 1);
+    EXPECT_TRUE(form->PaintBox1->toolTip().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }

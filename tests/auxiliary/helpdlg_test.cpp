@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,6 +69,17 @@ TEST_F(HelpFixture, SearchIsCaseSensitiveAndDoesNotWrap)
         EXPECT_EQ(ui.of(Asked::Information)[1].text, QStringLiteral("Zoekwoord \nknoop\nniet gevonden."));
         EXPECT_EQ(selectiestart(), 32);
         EXPECT_EQ(selectie(), QStringLiteral("knoop"));
+
+        // F3 in the find window, which has the focus after a search there,
+        // finds the next one too.
+        dlg.tekst()->setTextCursor(QTextCursor(dlg.tekst()->document()));
+        dlg.FindDialog1()->setZoekwoord(QStringLiteral("e"));
+        QTest::mouseClick(dlg.FindDialog1()->zoekknop(), Qt::LeftButton);
+        EXPECT_EQ(selectiestart(), 1);
+        QTest::keyClick(dlg.FindDialog1()->findChild<QLineEdit*>(), Qt::Key_F3);
+        EXPECT_EQ(selectiestart(), 11);
+        EXPECT_EQ(selectie(), QStringLiteral("e"));
+        EXPECT_EQ(ui.of(Asked::Information).size(), 2u);
 
         // Escape in the text view closes the window and the find dialog.
         QTest::keyClick(dlg.tekst(), Qt::Key_Escape);
