@@ -20,6 +20,7 @@
 #include "tables/tabeldlgs.h"
 #include "view/render.h"
 #include "view/schaaldlg.h"
+#include "ui/vensterwacht.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
             return std::nullopt;
         return Herstelkopie::Inhoud{m_, bestandsnaam_};
     });
+    new Vensterwacht(this);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

@@ -104,16 +104,37 @@ void Thelpdlg::FormActivate()
         tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         tekst_->setPlainText(tekst);
     }
+    pasOpScherm();
+}
+
+void Thelpdlg::pasOpScherm()
+{
     // Centred, at the top of the screen and as high as it, title bar and
     // frame included: move() places the frame, resize() the client area.
+    // Before the window manager has framed the window its frame is not
+    // known; the fit is made again once it is (see event()).
     if (const QScreen* s = screen()) {
         const QRect g = s->availableGeometry();
-        const int randb = frameGeometry().width() - width();
-        const int randh = frameGeometry().height() - height();
+        const QRect f = frameGeometry(), c = geometry();
+        rand_ = QMargins(c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom());
+        const int randb = rand_.left() + rand_.right();
+        const int randh = rand_.top() + rand_.bottom();
         const int b = std::max(1, std::min(width(), g.width() - randb));
         resize(b, std::max(1, g.height() - randh));
         move(g.left() + (g.width() - b - randb) / 2, g.top());
     }
+}
+
+bool Thelpdlg::event(QEvent* e)
+{
+    const bool r = QDialog::event(e);
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible()) {
+        const QRect f = frameGeometry(), c = geometry();
+        const QMargins nu(c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom());
+        if (nu != rand_)
+            pasOpScherm();
+    }
+    return r;
 }
 
 void Thelpdlg::Exit1Click()

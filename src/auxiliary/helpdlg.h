@@ -2,6 +2,7 @@
 // The help text viewer and its find dialog. The text is read again at every
 // opening, so edits to the help file show up the next time.
 #include <QDialog>
+#include <QMargins>
 #include <functional>
 
 class QLineEdit;
@@ -52,8 +53,12 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    // The whole window, frame included, on the screen from top to bottom.
+    void pasOpScherm();
+    QMargins rand_;                    // the frame the last fit reckoned with
     // Escape and F3, seen before the text view gets them.
     bool FormKeyDown(int key);
 

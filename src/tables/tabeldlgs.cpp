@@ -1,7 +1,9 @@
 #include "tables/tabeldlgs.h"
 
 #include "tables/tablerows.h"
+#include "ui/vensterwacht.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -137,8 +139,26 @@ void TabelDlg::vulGrid(const std::vector<Row>& rows)
     }
 }
 
+int TabelDlg::pasKolommenAan(int kolombreedte)
+{
+    TabelGrid* g = StringGrid1;
+    const QFontMetrics fm(g->font());
+    int totaal = 0;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        int w = kolombreedte;
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (const QTableWidgetItem* item = g->item(r, c))
+                w = std::max(w, fm.horizontalAdvance(item->text()) + 2 * fm.averageCharWidth() + 4);
+        g->setColumnWidth(c, w);
+        totaal += w;
+    }
+    return totaal;
+}
+
 void TabelDlg::plaats(int breedte, int hoogte)
 {
+    // Wide enough for the title as well.
+    breedte = std::max(breedte, titelbreedte(*this));
     if (QScreen* s = screen()) {
         // Long tables scroll instead of running off the screen.
         hoogte = std::min(hoogte, s->availableGeometry().height());
@@ -199,8 +219,8 @@ Tknoopdlg::Tknoopdlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::Key_F6, 
 
 void Tknoopdlg::FormActivate()
 {
-    plaats(3 * kLastKolom + 20, (m_.aantalknopen + 4) * kKnoopRij);
     vulGrid(knooptabel(m_, separator()));
+    plaats(pasKolommenAan(kLastKolom) + 20, (m_.aantalknopen + 4) * kKnoopRij);
 }
 
 // ---------------------------------------------------------------- Tstaaftabeldlg
@@ -232,9 +252,9 @@ Tstaaftabeldlg::Tstaaftabeldlg(const Model& m, int& gemarkeerdestaaf, QWidget* p
 
 void Tstaaftabeldlg::FormActivate()
 {
-    plaats(9 * kStaafKolom + 25, (m_.aantalstaven + 6) * kStaafRij);
     Label1->setText(QString::fromStdString(staaftabeltekst(m_)));
     vulGrid(staaftabel(m_, separator()));
+    plaats(pasKolommenAan(kStaafKolom) + 25, (m_.aantalstaven + 6) * kStaafRij);
     gemarkeerdestaaf_ = 0;
 }
 
@@ -271,8 +291,8 @@ Tlasttabeldlg::Tlasttabeldlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::
 
 void Tlasttabeldlg::FormActivate()
 {
-    plaats(3 * kLastKolom + 20, (m_.aantalknopen + 4) * kKnoopRij);
     vulGrid(lasttabel(m_, separator()));
+    plaats(pasKolommenAan(kLastKolom) + 20, (m_.aantalknopen + 4) * kKnoopRij);
 }
 
 } // namespace zd

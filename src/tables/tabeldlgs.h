@@ -58,6 +58,9 @@ protected:
     char separator() const { return decimaalteken(locale()); }
     // Top-left corner of the screen and a height that still fits on it.
     void plaats(int breedte, int hoogte);
+    // Widens every column that is narrower than its widest text (titles
+    // included) to fit it; returns the width of all columns together.
+    int pasKolommenAan(int kolombreedte);
 
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -1,5 +1,6 @@
 #include "tables/tabeldlgs.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -98,7 +99,16 @@ TEST_F(StaafTabel, RefillsFromTheModelOnEveryOpening)
 {
     Tstaaftabeldlg d(m, gemarkeerd);
     d.show();
-    EXPECT_EQ(d.geometry().width(), 9 * 80 + 25);
+    // Every column is at least 80 wide and shows its title whole
+    // ("staafkracht [kN]", "lengte [mm]"); the window holds them all.
+    int kolommen = 0;
+    const QFontMetrics fm(d.StringGrid1->font());
+    for (int c = 0; c < 9; ++c) {
+        EXPECT_GE(d.StringGrid1->columnWidth(c), 80);
+        EXPECT_GT(d.StringGrid1->columnWidth(c), fm.horizontalAdvance(QString::fromStdString(cel(d, 0, c))) + 4) << c;
+        kolommen += d.StringGrid1->columnWidth(c);
+    }
+    EXPECT_EQ(d.geometry().width(), kolommen + 25);
     d.close();
     m.staafkracht[2] = -12.5;
     wisstaaf(m, 8);

@@ -1,0 +1,70 @@
+#include "ui/vensterwacht.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QScreen>
+#include <algorithm>
+
+namespace zd {
+
+namespace {
+// Icon, the three buttons and the margins of a common title bar.
+constexpr int kTitelbalkExtra = 130;
+
+bool bewaakt(QObject* o)
+{
+    auto* d = qobject_cast<QDialog*>(o);
+    return d && d->isWindow();
+}
+
+void opScherm(QWidget& w)
+{
+    const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect scherm = s->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    int x = frame.left(), y = frame.top();
+    // The title bar belongs on the screen, and the left end with the icon.
+    if (frame.right() > scherm.right())
+        x = std::max(scherm.left(), scherm.right() - frame.width() + 1);
+    if (x < scherm.left())
+        x = scherm.left();
+    if (y < scherm.top())
+        y = scherm.top();
+    if (x != frame.left() || y != frame.top())
+        w.move(x, y);
+}
+} // namespace
+
+int titelbreedte(const QWidget& venster)
+{
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(venster.windowTitle()) + kTitelbalkExtra;
+}
+
+Vensterwacht::Vensterwacht(QObject* parent) : QObject(parent)
+{
+    qApp->installEventFilter(this);
+}
+
+Vensterwacht::~Vensterwacht()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool Vensterwacht::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((e->type() != QEvent::Show && e->type() != QEvent::Move) || !watched->isWidgetType() || !bewaakt(watched))
+        return false;
+    auto& w = static_cast<QWidget&>(*watched);
+    if (e->type() == QEvent::Show && w.width() < titelbreedte(w))
+        w.resize(titelbreedte(w), w.height());
+    opScherm(w);
+    return false;
+}
+
+} // namespace zd
