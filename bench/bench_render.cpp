@@ -79,4 +79,27 @@ void BM_RenderLargestTruss(benchmark::State& state)
 }
 BENCHMARK(BM_RenderLargestTruss)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same on a screen of device pixel ratio 2 (four times the pixels), with
+// the grid shown or not.
+void BM_RenderLargestTrussRatio2(benchmark::State& state)
+{
+    app();
+    const zd::Model m = grootsteVakwerk();
+    zd::ViewState v;
+    v.tekenhoogte = 1079;
+    v.toonstaafnummers = v.toonkrachten = v.toonlengten = v.toonknoopnummers = true;
+    v.raster = state.range(0) != 0;
+    v.rasterafstand = 500;
+    QImage img(3840, 2160, QImage::Format_RGB32);
+    img.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        img.fill(Qt::white);
+        QPainter p(&img);
+        zd::PaintBox1Paint(p, m, v, QLatin1Char(','));
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_RenderLargestTrussRatio2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QVariant>
 #include <algorithm>
 
 namespace zd {
@@ -61,9 +62,19 @@ bool Vensterwacht::eventFilter(QObject* watched, QEvent* e)
     if ((e->type() != QEvent::Show && e->type() != QEvent::Move) || !watched->isWidgetType() || !bewaakt(watched))
         return false;
     auto& w = static_cast<QWidget&>(*watched);
-    if (e->type() == QEvent::Show && w.width() < titelbreedte(w))
-        w.resize(titelbreedte(w), w.height());
+    // Watched from its showing until the window manager has framed it;
+    // after that the user may put it wherever he likes.
+    constexpr const char* kNetGetoond = "zdNetGetoond";
+    if (e->type() == QEvent::Show) {
+        w.setProperty(kNetGetoond, true);
+        if (w.width() < titelbreedte(w))
+            w.resize(titelbreedte(w), w.height());
+    } else if (!w.property(kNetGetoond).toBool()) {
+        return false;
+    }
     opScherm(w);
+    if (e->type() == QEvent::Move && w.frameGeometry() != w.geometry())
+        w.setProperty(kNetGetoond, false);
     return false;
 }
 

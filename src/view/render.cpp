@@ -321,19 +321,20 @@ void tekenraster(Tekenblad& t)
     const Punt b = naarmodel(t.v, static_cast<int>(maatBlad.width()), 0);
     if (!std::isfinite(g) || (b.x - a.x) / g > 10000 || (b.y - a.y) / g > 10000)
         return;
-    t.pen(kleur::raster);
+    // Axis-parallel one-pixel lines as filled rectangles: many times faster
+    // than stroked lines at a device pixel ratio above 1.
+    const int w = static_cast<int>(std::ceil(maatBlad.width())), h = static_cast<int>(std::ceil(maatBlad.height()));
     for (double k = std::ceil(a.x / g); k * g <= b.x; ++k) {
         const auto X = rondaf(t.v.vergroting * (k * g));
-        if (X)
-            t.lijn({static_cast<long long>(*X) + t.v.verschuivingx, 0},
-                   {static_cast<long long>(*X) + t.v.verschuivingx, static_cast<long long>(maatBlad.height())});
+        const long long x = X ? static_cast<long long>(*X) + t.v.verschuivingx : -1;
+        if (x >= 0 && x < w)
+            t.p.fillRect(QRect(static_cast<int>(x), 0, 1, h), kleur::raster);
     }
     for (double k = std::ceil(a.y / g); k * g <= b.y; ++k) {
         const auto Y = rondaf(t.v.vergroting * (k * g));
-        if (Y) {
-            const long long y = static_cast<long long>(t.v.verschuivingy) + t.v.tekenhoogte - *Y;
-            t.lijn({0, y}, {static_cast<long long>(maatBlad.width()), y});
-        }
+        const long long y = Y ? static_cast<long long>(t.v.verschuivingy) + t.v.tekenhoogte - *Y : -1;
+        if (y >= 0 && y < h)
+            t.p.fillRect(QRect(0, static_cast<int>(y), w, 1), kleur::raster);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -380,4 +381,22 @@ TEST_F(Tekenen, NodeTooltipGoesWhenThePointerLeavesOrTheNodeGoes)
     ASSERT_EQ(m().aantalknopen, 1);
     EXPECT_TRUE(form->PaintBox1->toolTip().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+// The drawing help box and the help text tell how to draw without Alt.
+TEST_F(Tekenen, HelpTellsAboutTheNodeModeCoordinatesAndGrid)
+{
+    form->Knooppunt1Click();
+    ASSERT_EQ(ui.of(Asked::Information).size(), 1u);
+    const QString box = ui.of(Asked::Information)[0].text;
+    QFile f(QStringLiteral(ZD_TEST_DATA_DIR "/help.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(f.readAll());
+    for (const QString& tekst : {box, help}) {
+        EXPECT_TRUE(tekst.contains(QStringLiteral("ALT+klik"), Qt::CaseInsensitive));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("bureaublad")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Knooppunten plaatsen")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Knooppunt op coördinaten")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Raster")));
+    }
 }
