@@ -132,7 +132,10 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers mods, Qt:
 void TForm1::PaintBox1MouseMove(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons, int X, int Y)
 {
     Panel4->setText(QString::fromStdString(muispositie(m_, v_, X, Y)));
-    PaintBox1->setCursor(is(mods, buttons, Qt::ShiftModifier, Qt::NoButton) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // A cross while a click places a node, so the mode shows at the pointer.
+    PaintBox1->setCursor(is(mods, buttons, Qt::ShiftModifier, Qt::NoButton) ? Qt::PointingHandCursor
+                         : e_.prompt == kPromptKnoop                         ? Qt::CrossCursor
+                                                                             : Qt::ArrowCursor);
     muisOpBlad_ = true;
     muisx_ = X;
     muisy_ = Y;

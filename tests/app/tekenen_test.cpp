@@ -80,6 +80,8 @@ TEST_F(Tekenen, TrussDrawnWithTheNodeModeAndTypedCoordinatesOnly)
 {
     form->FormKeyDown(Qt::Key_N, Qt::NoModifier);
     EXPECT_EQ(form->Label1->text().toStdString(), kPromptKnoop);
+    form->PaintBox1MouseMove(Qt::NoModifier, Qt::NoButton, 100, 399);
+    EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::CrossCursor);
     plainKlik(100, 399);                                        // model (100, 100)
     plainKlik(300, 399);
     EXPECT_EQ(m().aantalknopen, 2);
@@ -94,6 +96,8 @@ TEST_F(Tekenen, TrussDrawnWithTheNodeModeAndTypedCoordinatesOnly)
     EXPECT_EQ(m().aantalknopen, 2);
     form->FormKeyDown(Qt::Key_N, Qt::NoModifier);               // N again ends the mode
     EXPECT_TRUE(form->Label1->text().isEmpty());
+    form->PaintBox1MouseMove(Qt::NoModifier, Qt::NoButton, 400, 200);
+    EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::ArrowCursor);
     plainKlik(400, 200);
     EXPECT_EQ(m().aantalknopen, 2);
 
