@@ -27,6 +27,7 @@
 #include "view/toggles.h"
 
 #include <QAction>
+#include <QLocale>
 #include <cmath>
 #include <QSpinBox>
 #include <QLabel>
@@ -303,6 +304,15 @@ void TForm1::SpiegelenVerticaleas1Click()
 
 // ---- Drawing without the Alt key, pointing at bars, the grid
 
+namespace {
+// The separator the number texts use; a point where the system's is no
+// single byte.
+char scheidingsteken()
+{
+    return decimaalteken(QLocale());
+}
+} // namespace
+
 void TForm1::Knooppuntplaatsen1Click()
 {
     knoopmodus(e_);
@@ -311,7 +321,7 @@ void TForm1::Knooppuntplaatsen1Click()
 
 void TForm1::Knoopopcoordinaten1Click()
 {
-    const char sep = decimaalteken().toLatin1();
+    const char sep = scheidingsteken();
     const auto p = vraagPositie(ui_, *coordinatendlg_, QStringLiteral("Knooppunt op coördinaten"), laatsteXmm_,
                                 laatsteYmm_, sep);
     if (!p)
@@ -336,7 +346,7 @@ void TForm1::Knoopverplaatsen1Click()
         return;
     const auto p = vraagPositie(ui_, *coordinatendlg_, QStringLiteral("Knooppunt %1 verplaatsen").arg(n),
                                 millimeters(m_, m_.knoop[n].x), millimeters(m_, m_.knoop[n].y),
-                                decimaalteken().toLatin1());
+                                scheidingsteken());
     if (!p)
         return;
     const std::string melding = verplaatsknoop(m_, n, p->x, p->y, [this] { backup(); });
@@ -377,7 +387,7 @@ void TForm1::Raster1Click()
     if (v_.raster) {
         v_.raster = false;
     } else {
-        const char sep = decimaalteken().toLatin1();
+        const char sep = scheidingsteken();
         const double a = v_.rasterafstand;
         const QString standaard = QString::fromStdString(fixedFormat(a, 15, a == std::floor(a) ? 0 : 3, sep));
         const QString antwoord =
