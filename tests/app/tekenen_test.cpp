@@ -159,6 +159,19 @@ TEST_F(Tekenen, TypedCoordinatesRefuseBadInputAndOccupiedPlaces)
     EXPECT_TRUE(knoopInGebruik(m(), 2));
     EXPECT_EQ(m().knoop[2].y, -50.0);
     EXPECT_EQ(berichten(), 0);
+
+    // Under a Dutch locale the decimal comma is read, and shown.
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    QString getoond;
+    coordinaten("1000,5", "20", &getoond);
+    form->Knoopopcoordinaten1Click();
+    ASSERT_EQ(m().aantalknopen, 3);
+    EXPECT_EQ(m().knoop[3].x, Real6(1000.5 / 40));
+    EXPECT_EQ(getoond, "0");                                    // the last typed x, 0 mm
+    coordinaten("1000.5", "20");
+    form->Knoopopcoordinaten1Click();
+    EXPECT_EQ(m().aantalknopen, 3);
+    EXPECT_EQ(ui.of(Asked::Warning).size(), 1u);
 }
 
 TEST_F(Tekenen, RightClickOnANodeMovesItInMillimetres)
