@@ -77,7 +77,10 @@ Tekenblad::Tekenblad(QPainter& painter, const Model& model, const ViewState& vie
     maat_ = QSizeF(d->width(), d->height());
     if (d->devType() == QInternal::Image)
         maat_ = static_cast<const QImage*>(d)->deviceIndependentSize();
-    zicht_ = QRectF(-kMarge, -kMarge, maat_.width() + 2 * kMarge, maat_.height() + 2 * kMarge);
+    // The picture in the painter's own coordinates: an export scales or moves
+    // the painter, and nothing inside the sheet may be culled then.
+    zicht_ = painter.worldTransform().inverted().mapRect(
+        QRectF(-kMarge, -kMarge, maat_.width() + 2 * kMarge, maat_.height() + 2 * kMarge));
     p.setFont(font_);
 }
 
@@ -156,8 +159,8 @@ void draaipunt(Punt64 q, Punt64& p, double alpha)
 
 void cirkel(Tekenblad& t, Punt64 c, int r)
 {
-    if (c.x + r < -kMarge || c.y + r < -kMarge || c.x - r > t.maat().width() + kMarge ||
-        c.y - r > t.maat().height() + kMarge)
+    const QRectF& z = t.zicht();
+    if (c.x + r < z.left() || c.y + r < z.top() || c.x - r > z.right() || c.y - r > z.bottom())
         return;
     // Qt's outline covers w + 1 pixels: 2r - 1 gives the 2r pixels across of the square.
     t.p.drawEllipse(QRect(static_cast<int>(c.x - r), static_cast<int>(c.y - r), 2 * r - 1, 2 * r - 1));

@@ -49,6 +49,9 @@ public:
     void pen(const QColor& c);
     // The drawing's size in logical pixels (the widget's, not the image's).
     QSizeF maat() const { return maat_; }
+    // The picture grown by a margin, in the painter's coordinates: what lies
+    // wholly outside it is not drawn.
+    const QRectF& zicht() const { return zicht_; }
 
 private:
     QChar sep_;
