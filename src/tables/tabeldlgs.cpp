@@ -1,14 +1,23 @@
 #include "tables/tabeldlgs.h"
 
+#include "export/tabeltekst.h"
 #include "tables/tablerows.h"
+#include "ui/userdialogs.h"
 #include "ui/vensterwacht.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -92,15 +101,60 @@ void TabelGrid::keyPressEvent(QKeyEvent* e)
 
 // ---------------------------------------------------------------- TabelDlg
 
-TabelDlg::TabelDlg(const Model& m, int eigenToets, QWidget* parent)
+TabelDlg::TabelDlg(const Model& m, int eigenToets, const QString& csvNaam, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      m_(m), eigenToets_(eigenToets)
+      m_(m), eigenToets_(eigenToets), csvNaam_(csvNaam)
 {
     setModal(false);
     StringGrid1 = new TabelGrid(this);
     StringGrid1->installEventFilter(this);
     connect(StringGrid1, &TabelGrid::dataCelGeklikt, this, &TabelDlg::StringGrid1Click);
+
+    Knoppen = new QWidget(this);
+    Knoppen->setObjectName(QStringLiteral("Knoppen"));
+    auto* rij = new QHBoxLayout(Knoppen);
+    rij->setContentsMargins(4, 4, 4, 4);
+    Kopieren1 = new QPushButton(QStringLiteral("Kopiëren"), Knoppen);
+    Kopieren1->setObjectName(QStringLiteral("Kopieren1"));
+    Kopieren1->setToolTip(QStringLiteral("De tabel naar het klembord, te plakken in een rekenblad (Ctrl+C)"));
+    OpslaanCSV1 = new QPushButton(QStringLiteral("Opslaan als CSV ..."), Knoppen);
+    OpslaanCSV1->setObjectName(QStringLiteral("OpslaanCSV1"));
+    for (QPushButton* b : {Kopieren1, OpslaanCSV1}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);   // keys stay with the grid
+        rij->addWidget(b);
+    }
+    rij->addStretch();
+    connect(Kopieren1, &QPushButton::clicked, this, &TabelDlg::Kopieren1Click);
+    connect(OpslaanCSV1, &QPushButton::clicked, this, &TabelDlg::OpslaanCSV1Click);
+}
+
+void TabelDlg::koppel(UserDialogs& ui, std::function<QString()> bestandsnaam)
+{
+    ui_ = &ui;
+    bestandsnaam_ = std::move(bestandsnaam);
+}
+
+void TabelDlg::Kopieren1Click()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(alsTabs(rijen_)));
+}
+
+void TabelDlg::OpslaanCSV1Click()
+{
+    if (!ui_)
+        return;
+    const QFileInfo truss(bestandsnaam_ ? bestandsnaam_() : QString());
+    const QString basis = truss.completeBaseName().isEmpty() ? QStringLiteral("trelmon") : truss.completeBaseName();
+    const QString voorstel = truss.absoluteDir().filePath(basis + QLatin1Char('-') + csvNaam_ + QStringLiteral(".csv"));
+    const std::optional<QString> naam = ui_->saveFileName(QStringLiteral("CSV-bestand (*.csv)"), QStringLiteral("csv"), voorstel);
+    if (!naam)
+        return;
+    const std::string csv = alsCsv(rijen_, csvScheiding(separator()));
+    QSaveFile f(*naam);
+    if (!f.open(QIODevice::WriteOnly) || f.write(csv.data(), static_cast<qint64>(csv.size())) < 0 || !f.commit())
+        ui_->error(QStringLiteral("Het bestand \"%1\" kan niet worden geschreven.\n%2").arg(*naam, f.errorString()));
 }
 
 void TabelDlg::StringGrid1Click()
@@ -119,6 +173,7 @@ bool TabelDlg::FormKeyDown(int key)
 
 void TabelDlg::vulGrid(const std::vector<Row>& rows)
 {
+    rijen_ = rows;
     TabelGrid* g = StringGrid1;
     g->clearSelection();
     g->setRowCount(static_cast<int>(rows.size()));
@@ -161,9 +216,10 @@ void TabelDlg::plaats(int breedte, int hoogte)
     breedte = std::max(breedte, titelbreedte(*this));
     if (QScreen* s = screen()) {
         // Long tables scroll instead of running off the screen.
-        hoogte = std::min(hoogte, s->availableGeometry().height());
+        hoogte = std::min(hoogte + Knoppen->sizeHint().height(), s->availableGeometry().height());
         move(s->geometry().topLeft());
     } else {
+        hoogte += Knoppen->sizeHint().height();
         move(0, 0);
     }
     resize(breedte, hoogte);
@@ -185,15 +241,24 @@ void TabelDlg::showEvent(QShowEvent* e)
 
 void TabelDlg::keyPressEvent(QKeyEvent* e)
 {
-    if (!FormKeyDown(e->key()))
+    if (e->matches(QKeySequence::Copy))
+        Kopieren1Click();
+    else if (!FormKeyDown(e->key()))
         QDialog::keyPressEvent(e);
 }
 
 bool TabelDlg::eventFilter(QObject* watched, QEvent* e)
 {
-    // The window sees keys before its grid.
-    if (watched == StringGrid1 && e->type() == QEvent::KeyPress)
-        return FormKeyDown(static_cast<QKeyEvent*>(e)->key());
+    // The window sees keys before its grid; Ctrl+C copies the whole table,
+    // not the grid's current cell.
+    if (watched == StringGrid1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->matches(QKeySequence::Copy)) {
+            Kopieren1Click();
+            return true;
+        }
+        return FormKeyDown(k->key());
+    }
     return QDialog::eventFilter(watched, e);
 }
 
@@ -206,7 +271,7 @@ constexpr int kStaafKolom = 80;
 constexpr int kLastKolom = 64;
 }
 
-Tknoopdlg::Tknoopdlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::Key_F6, parent)
+Tknoopdlg::Tknoopdlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::Key_F6, QStringLiteral("knooppunten"), parent)
 {
     setObjectName(QStringLiteral("knoopdlg"));
     setWindowTitle(QStringLiteral("Knooppunten ( linksonder=0,0)"));
@@ -214,7 +279,9 @@ Tknoopdlg::Tknoopdlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::Key_F6, 
     StringGrid1->verticalHeader()->setDefaultSectionSize(kKnoopRij);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(StringGrid1);
+    v->setSpacing(0);
+    v->addWidget(StringGrid1, 1);
+    v->addWidget(Knoppen);
 }
 
 void Tknoopdlg::FormActivate()
@@ -226,7 +293,7 @@ void Tknoopdlg::FormActivate()
 // ---------------------------------------------------------------- Tstaaftabeldlg
 
 Tstaaftabeldlg::Tstaaftabeldlg(const Model& m, int& gemarkeerdestaaf, QWidget* parent)
-    : TabelDlg(m, Qt::Key_F7, parent), gemarkeerdestaaf_(gemarkeerdestaaf)
+    : TabelDlg(m, Qt::Key_F7, QStringLiteral("staven"), parent), gemarkeerdestaaf_(gemarkeerdestaaf)
 {
     setObjectName(QStringLiteral("staaftabeldlg"));
     setWindowTitle(QStringLiteral("Staven van het trelmon"));
@@ -247,6 +314,7 @@ Tstaaftabeldlg::Tstaaftabeldlg(const Model& m, int& gemarkeerdestaaf, QWidget* p
     Label1->setObjectName(QStringLiteral("Label1"));
     pv->addWidget(Label1);
     v->addWidget(panel1);
+    v->addWidget(Knoppen);
     connect(StringGrid1, &TabelGrid::rechtsGeklikt, this, &Tstaaftabeldlg::StringGrid1MouseDown);
 }
 
@@ -275,7 +343,7 @@ void Tstaaftabeldlg::StringGrid1MouseDown(int row)
 
 // ---------------------------------------------------------------- Tlasttabeldlg
 
-Tlasttabeldlg::Tlasttabeldlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::Key_F8, parent)
+Tlasttabeldlg::Tlasttabeldlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::Key_F8, QStringLiteral("lasten"), parent)
 {
     setObjectName(QStringLiteral("lasttabeldlg"));
     setWindowTitle(QStringLiteral("De ingevoerde lasten"));
@@ -286,7 +354,9 @@ Tlasttabeldlg::Tlasttabeldlg(const Model& m, QWidget* parent) : TabelDlg(m, Qt::
     StringGrid1->verticalHeader()->setDefaultSectionSize(kKnoopRij);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(StringGrid1);
+    v->setSpacing(0);
+    v->addWidget(StringGrid1, 1);
+    v->addWidget(Knoppen);
 }
 
 void Tlasttabeldlg::FormActivate()

@@ -4,16 +4,21 @@
 // writes nothing to the model; the bar table only sets the marked bar.
 // Numbers use the decimal separator of the window's locale (setLocale).
 #include "model/model.h"
+#include "tables/tablerows.h"
 
 #include <QDialog>
 #include <QTableWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
 class QLabel;
 class QLocale;
+class QPushButton;
 
 namespace zd {
+
+class UserDialogs;
 
 // Decimal separator of a locale as one character for fixedFormat.
 char decimaalteken(const QLocale& locale);
@@ -41,19 +46,33 @@ private:
 };
 
 // Common behaviour: stay on top, fill on activation, close on a data-cell
-// click, Escape or the window's own function key.
+// click, Escape or the window's own function key. Below the grid "Kopiëren"
+// (also Ctrl+C) puts the table on the clipboard as tab-separated text, and
+// "Opslaan als CSV ..." writes it as a CSV file.
 class TabelDlg : public QDialog {
     Q_OBJECT
 public:
     TabelGrid* StringGrid1 = nullptr;
+    QWidget* Knoppen = nullptr;
+    QPushButton* Kopieren1 = nullptr;
+    QPushButton* OpslaanCSV1 = nullptr;
 
     virtual void FormActivate() = 0;
     void StringGrid1Click();
     // True when the key was used.
     bool FormKeyDown(int key);
 
+    // Who asks for the CSV file's name, and the truss file the name is
+    // proposed from.
+    void koppel(UserDialogs& ui, std::function<QString()> bestandsnaam);
+    void Kopieren1Click();
+    void OpslaanCSV1Click();
+    // The table as last shown, titles first.
+    const std::vector<Row>& rijen() const { return rijen_; }
+
 protected:
-    TabelDlg(const Model& m, int eigenToets, QWidget* parent);
+    // `csvNaam` ends the proposed CSV file name ("brug-knooppunten.csv").
+    TabelDlg(const Model& m, int eigenToets, const QString& csvNaam, QWidget* parent);
     void vulGrid(const std::vector<std::vector<std::string>>& rows);
     char separator() const { return decimaalteken(locale()); }
     // Top-left corner of the screen and a height that still fits on it.
@@ -71,6 +90,10 @@ protected:
 
 private:
     int eigenToets_;
+    QString csvNaam_;
+    UserDialogs* ui_ = nullptr;
+    std::function<QString()> bestandsnaam_;
+    std::vector<Row> rijen_;
 };
 
 class Tknoopdlg : public TabelDlg {

@@ -1,10 +1,17 @@
 #include "tables/tabeldlgs.h"
 
+#include "support/scripteddialogs.h"
+#include "support/truss.h"
+
+#include <QClipboard>
+#include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include "support/truss.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +157,7 @@ TEST(TabelVensters, NodeTableClosesOnF6AndEscapeOnly)
     EXPECT_FALSE(d.isModal());
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(d.pos(), QPoint(0, 0));
-    EXPECT_EQ(d.height(), (3 + 4) * 18);
+    EXPECT_EQ(d.StringGrid1->height(), (3 + 4) * 18);   // the buttons come below the grid
     EXPECT_EQ(cel(d, 0, 1), "x [mm]");
     EXPECT_EQ(cel(d, 1, 1), "1000");
     EXPECT_EQ(cel(d, 2, 2), "800");
@@ -236,6 +243,69 @@ TEST(TabelVensters, ArrowsStayInTheDataCells)
             EXPECT_GE(c.column(), 1) << g.toets;
         }
     }
+}
+
+// "Kopiëren" (and Ctrl+C in the grid) puts the table as shown on the
+// clipboard, one line per row and tabs between the cells.
+TEST_F(StaafTabel, CopyPutsTheWholeTableOnTheClipboardAsTabs)
+{
+    m.staafkracht[2] = -12.5;
+    Tstaaftabeldlg d(m, gemarkeerd);
+    d.setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    d.show();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(d.Kopieren1, Qt::LeftButton);
+    const QStringList regels = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(regels.size(), d.StringGrid1->rowCount() + 1);   // and a final line break
+    EXPECT_EQ(regels.back(), "");
+    for (int r = 0; r < d.StringGrid1->rowCount(); ++r) {
+        const QStringList cellen = regels[r].split('\t');
+        ASSERT_EQ(cellen.size(), 9) << r;
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(cellen[c].toStdString(), cel(d, r, c));
+    }
+    EXPECT_TRUE(regels[2].startsWith("2\t2 - 6\t"));
+    EXPECT_TRUE(d.isVisible());
+
+    QGuiApplication::clipboard()->clear();
+    d.StringGrid1->setCurrentCell(1, 1);
+    QTest::keyClick(d.StringGrid1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split('\n'), regels);
+    EXPECT_TRUE(d.isVisible());
+}
+
+// "Opslaan als CSV ..." proposes a name beside the truss file and writes the
+// table; under a decimal comma the fields are separated by semicolons.
+TEST(TabelVensters, SaveAsCsvBesideTheTrussFile)
+{
+    Model m;
+    addNode(m, 10, 10);
+    addNode(m, 20, 10);
+    m.last[2] = {-2.5, 0};
+    QTemporaryDir dir;
+    test::ScriptedDialogs ui;
+    Tlasttabeldlg d(m);
+    d.koppel(ui, [&] { return dir.filePath("brug.trm"); });
+    d.setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    d.show();
+
+    QTest::mouseClick(d.OpslaanCSV1, Qt::LeftButton);   // cancelled
+    ASSERT_EQ(ui.of(test::Asked::SaveFile).size(), 1u);
+    EXPECT_EQ(ui.of(test::Asked::SaveFile)[0].text, "CSV-bestand (*.csv)");
+
+    const QString pad = dir.filePath("lasten.csv");
+    ui.answer(std::optional<QString>(pad));
+    QTest::mouseClick(d.OpslaanCSV1, Qt::LeftButton);
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), "Knooppunt;Horizontaal;Verticaal\r\n1;0,000;0,000\r\n2;-2,500;0,000\r\n");
+    EXPECT_TRUE(ui.of(test::Asked::Error).empty());
+
+    // A folder that is not there: an error, nothing written.
+    ui.answer(std::optional<QString>(dir.filePath("weg/lasten.csv")));
+    QTest::mouseClick(d.OpslaanCSV1, Qt::LeftButton);
+    ASSERT_EQ(ui.of(test::Asked::Error).size(), 1u);
+    EXPECT_TRUE(ui.of(test::Asked::Error)[0].text.contains("weg/lasten.csv"));
 }
 
 } // namespace
