@@ -1,11 +1,19 @@
 #include "ui/userdialogs.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace zd {
 
@@ -60,20 +68,55 @@ QString QtUserDialogs::inputBox(const QString& caption, const QString& prompt, c
     return ok ? text : defaultText;
 }
 
+namespace {
+
+// Qt's own file dialog rather than the desktop's, so that it speaks Dutch
+// whatever the desktop's language.
+constexpr QFileDialog::Options kEigenDialoog = QFileDialog::DontUseNativeDialog;
+
+// The first extension of a name filter: "PDF-document (*.pdf)" gives "pdf".
+QString extensieVan(const QString& filter)
+{
+    static const QRegularExpression patroon(QStringLiteral("\\*\\.(\\w+)"));
+    return patroon.match(filter).captured(1);
+}
+
+} // namespace
+
 std::optional<QString> QtUserDialogs::openFileName(const QString& filter, const QString& current)
 {
-    const QString name = QFileDialog::getOpenFileName(parent_, QStringLiteral("Open"), QFileInfo(current).absolutePath(), filter);
-    if (name.isEmpty())
+    QFileDialog dlg(parent_, QStringLiteral("Open"), QFileInfo(current).absolutePath(), filter);
+    dlg.setOptions(kEigenDialoog);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
-    return name;
+    return dlg.selectedFiles().first();
 }
 
 std::optional<QString> QtUserDialogs::saveFileName(const QString& filter, const QString& defaultSuffix,
                                                    const QString& initialName)
 {
     QFileDialog dlg(parent_, QStringLiteral("Opbergen als"), QString(), filter);
+    dlg.setOptions(kEigenDialoog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(defaultSuffix);
+    // With several file types the chosen type gives a name typed without
+    // extension its extension; the initial name's extension chooses the
+    // type shown first.
+    const QStringList filters = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    if (filters.size() > 1) {
+        const QString ext = QFileInfo(initialName).suffix();
+        for (const QString& f : filters)
+            if (extensieVan(f).compare(ext, Qt::CaseInsensitive) == 0) {
+                dlg.selectNameFilter(f);
+                dlg.setDefaultSuffix(extensieVan(f));
+            }
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& f) {
+            if (const QString ext = extensieVan(f); !ext.isEmpty())
+                dlg.setDefaultSuffix(ext);
+        });
+    }
     dlg.selectFile(QFileInfo(initialName).absoluteFilePath());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
@@ -83,6 +126,47 @@ std::optional<QString> QtUserDialogs::saveFileName(const QString& filter, const 
 int QtUserDialogs::exec(QDialog& dialog)
 {
     return dialog.exec();
+}
+
+bool QtUserDialogs::printDialog(QPrinter& printer, PrintOptie* optie)
+{
+    QPrintDialog dlg(&printer, parent_);
+    QCheckBox* vak = nullptr;
+    if (optie) {
+        auto* tab = new QWidget;
+        tab->setWindowTitle(QStringLiteral("ZAVADIDAR"));
+        auto* v = new QVBoxLayout(tab);
+        vak = new QCheckBox(optie->tekst, tab);
+        vak->setChecked(optie->aan);
+        v->addWidget(vak);
+        v->addStretch();
+        dlg.setOptionTabs({tab});
+    }
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    if (ok && vak)
+        optie->aan = vak->isChecked();
+    return ok;
+}
+
+void QtUserDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& tekenen, PrintOptie* optie)
+{
+    QPrintPreviewDialog dlg(&printer, parent_);
+    dlg.resize(1000, 760);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&tekenen](QPrinter* p) { tekenen(p); });
+    // The option sits in the preview's tool bar and redraws the pages.
+    auto* balk = dlg.findChild<QToolBar*>();
+    auto* voorbeeld = dlg.findChild<QPrintPreviewWidget*>();
+    if (optie && balk && voorbeeld) {
+        balk->addSeparator();
+        auto* vak = new QCheckBox(optie->tekst, balk);
+        vak->setChecked(optie->aan);
+        balk->addWidget(vak);
+        QObject::connect(vak, &QCheckBox::toggled, &dlg, [optie, voorbeeld](bool aan) {
+            optie->aan = aan;
+            voorbeeld->updatePreview();
+        });
+    }
+    dlg.exec();
 }
 
 } // namespace zd

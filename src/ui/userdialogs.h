@@ -3,12 +3,20 @@
 // implementation; tests use a scripted one (tests/support/scripteddialogs.h)
 // that answers from a queue and records what was asked.
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace zd {
+
+// One check box a print dialog offers beside the printer's own settings.
+struct PrintOptie {
+    QString tekst;
+    bool aan = false;
+};
 
 class UserDialogs {
 public:
@@ -37,6 +45,12 @@ public:
                                                 const QString& initialName) = 0;
     // Shows a dialog modally; returns QDialog::Accepted or QDialog::Rejected.
     virtual int exec(QDialog& dialog) = 0;
+    // The print dialog for `printer`, with the check box `optie` when given;
+    // true when the user chose to print (the printer then holds the choices).
+    virtual bool printDialog(QPrinter& printer, PrintOptie* optie) = 0;
+    // The print preview: `tekenen` paints the pages on the printer it is
+    // handed, for the preview and for printing from it. `optie` again.
+    virtual void printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& tekenen, PrintOptie* optie) = 0;
 };
 
 class QtUserDialogs final : public UserDialogs {
@@ -54,6 +68,8 @@ public:
     std::optional<QString> saveFileName(const QString& filter, const QString& defaultSuffix,
                                         const QString& initialName) override;
     int exec(QDialog& dialog) override;
+    bool printDialog(QPrinter& printer, PrintOptie* optie) override;
+    void printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& tekenen, PrintOptie* optie) override;
 
 private:
     QWidget* parent_ = nullptr;

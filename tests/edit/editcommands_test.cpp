@@ -46,6 +46,11 @@ public:
         return s.saveFileName(f, d, i);
     }
     int exec(QDialog& d) override { return s.exec(d); }
+    bool printDialog(QPrinter& p, PrintOptie* o) override { return s.printDialog(p, o); }
+    void printPreview(QPrinter& p, const std::function<void(QPrinter*)>& t, PrintOptie* o) override
+    {
+        s.printPreview(p, t, o);
+    }
 
     std::vector<QString> teksten(Asked::Kind k) const
     {

@@ -45,6 +45,20 @@ int ScriptedDialogs::exec(QDialog& dialog)
     return result;
 }
 
+bool ScriptedDialogs::printDialog(QPrinter& printer, PrintOptie* optie)
+{
+    asked.push_back({Asked::Print, optie ? optie->tekst : QString()});
+    const auto f = next<PrintScript>();
+    return f && (*f)(printer, optie);
+}
+
+void ScriptedDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& tekenen, PrintOptie* optie)
+{
+    asked.push_back({Asked::PrintPreview, optie ? optie->tekst : QString()});
+    if (const auto f = next<PrintScript>(); f && (*f)(printer, optie))
+        tekenen(&printer);
+}
+
 std::vector<Asked> ScriptedDialogs::of(Asked::Kind kind) const
 {
     std::vector<Asked> out;

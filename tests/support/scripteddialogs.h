@@ -15,14 +15,17 @@
 namespace zd::test {
 
 struct Asked {
-    enum Kind { Warning, Information, Error, Confirm, SaveQuestion, Input, OpenFile, SaveFile, Dialog } kind;
+    enum Kind { Warning, Information, Error, Confirm, SaveQuestion, Input, OpenFile, SaveFile, Dialog, Print, PrintPreview } kind;
     QString text;   // message, prompt, or the dialog's window title
 };
 
 class ScriptedDialogs final : public UserDialogs {
 public:
     using DialogScript = std::function<int(QDialog&)>;
-    using Answer = std::variant<bool, SaveAnswer, QString, std::optional<QString>, DialogScript>;
+    // Answers a print dialog or preview: may set the printer (an output
+    // file) and the option; true prints (from the preview: paints once).
+    using PrintScript = std::function<bool(QPrinter&, PrintOptie*)>;
+    using Answer = std::variant<bool, SaveAnswer, QString, std::optional<QString>, DialogScript, PrintScript>;
 
     void answer(Answer a) { queue.push_back(std::move(a)); }
     // Runs the given function on the dialog (fill fields, press buttons) and
@@ -39,6 +42,8 @@ public:
     std::optional<QString> saveFileName(const QString& filter, const QString& defaultSuffix,
                                         const QString& initialName) override;
     int exec(QDialog& dialog) override;
+    bool printDialog(QPrinter& printer, PrintOptie* optie) override;
+    void printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& tekenen, PrintOptie* optie) override;
 
     std::vector<Asked> of(Asked::Kind kind) const;
     std::deque<Answer> queue;
