@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zd {
 
@@ -114,6 +115,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
                                                 this);
     coordinatendlg_ = std::make_unique<Tcoordinatendlg>(this);
     connect(staaftabeldlg_.get(), &Tstaaftabeldlg::staafGemarkeerd, this, [this] { herteken(); });
+    koppelTabellen();
 
     initieren();
     FormCreate();
@@ -181,8 +183,10 @@ void TForm1::maakMenus()
     QMenu* bestand = bar->addMenu(QStringLiteral("&Bestand"));
     add(bestand, QStringLiteral("Nieuw"), "Nieuw1", &TForm1::Nieuw1Click);
     add(bestand, QStringLiteral("Open"), "Open1", &TForm1::Open1Click);
+    maakRecentMenu(bestand);
     add(bestand, QStringLiteral("Opbergen"), "Opbergen", &TForm1::OpbergenClick);
     add(bestand, QStringLiteral("Opbergen als..."), "Opbergenals1", &TForm1::Opbergenals1Click);
+    maakExportMenu(bestand);
     bestand->addSeparator();
     add(bestand, QStringLiteral("Knooppunt-tabel   F6"), "Tabelvanknooppunten1", &TForm1::Tabelvanknooppunten1Click);
     add(bestand, QStringLiteral("Staaf-tabel  F7"), "overzicht1", &TForm1::overzicht1Click);
@@ -534,16 +538,21 @@ void TForm1::FormActivate()
     if (eersteactivering_) {
         eersteactivering_ = false;
         ui_.exec(*titeldlg_);
-        Model gelezen;
-        std::string melding;
-        const QString pad = dataBestand(bestandsnaam_);
-        if (auto err = leesfile(pad.toStdString(), gelezen, &melding)) {
-            ui_.error(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.\n%2")
-                          .arg(bestandsnaam_, QString::fromStdString(*err)));
+        if (!startbestand_.isEmpty()) {
+            voorgekozen_ = startbestand_;
+            Open1Click();
         } else {
-            m_ = gelezen;
-            if (!melding.empty())
-                ui_.warning(QString::fromStdString(melding));
+            Model gelezen;
+            std::string melding;
+            const QString pad = dataBestand(bestandsnaam_);
+            if (auto err = leesfile(pad.toStdString(), gelezen, &melding)) {
+                ui_.error(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.\n%2")
+                              .arg(bestandsnaam_, QString::fromStdString(*err)));
+            } else {
+                m_ = gelezen;
+                if (!melding.empty())
+                    ui_.warning(QString::fromStdString(melding));
+            }
         }
         nieuweGeschiedenis();
         biedHerstelkopieAan();
@@ -617,13 +626,15 @@ void TForm1::Nieuw1Click()
 
 void TForm1::Open1Click()
 {
+    // The command line and the recent-files menu come with their file chosen.
+    const std::optional<QString> voorgekozen = std::exchange(voorgekozen_, std::nullopt);
     if (!vraagOpslaan())
         return;
     QString naam = bestandsnaam_;
     // Cancel reloads the current file from where it was found (the example
     // may come from the program's data folder); a truss without a file stays.
     QString pad = dataBestand(bestandsnaam_);
-    if (auto gekozen = ui_.openFileName(kFilter, bestandsnaam_))
+    if (auto gekozen = voorgekozen ? voorgekozen : ui_.openFileName(kFilter, bestandsnaam_))
         naam = pad = *gekozen;
     else if (bestandsnaam_.isEmpty())
         return;
@@ -636,6 +647,7 @@ void TForm1::Open1Click()
         return;
     }
     bestandsnaam_ = naam;
+    onthoudRecent(pad);
     initieren();
     m_ = gelezen;
     nieuweGeschiedenis();
@@ -659,6 +671,7 @@ bool TForm1::schrijfBestand(const QString& naam)
     }
     bestandsnaam_ = naam;
     opgeslagen_ = toestand();
+    onthoudRecent(naam);
     schrijfTitel();
     toonToestand();
     ui_.information(QStringLiteral("Het trelmon is opgeslagen in ") + bestandsnaam_);

@@ -47,6 +47,7 @@ class Tstaaftabeldlg;
 class Tlasttabeldlg;
 class TLastdlg;
 class Tcoordinatendlg;
+class Blad;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -103,6 +104,12 @@ public:
     // What the pop-up menu of the last right click acts on (0 = nothing).
     int popupKnoop() const { return popupKnoop_; }
     int popupStaaf() const { return popupStaaf_; }
+
+    // Desktop: a file from the command line, opened at the first activation
+    // instead of the example; the recent-files menu. Both open through Open.
+    void openBijStart(const QString& pad) { startbestand_ = pad; }
+    void openRecent(const QString& pad);
+    QMenu* recentMenu() const { return recentMenu_; }
 
     Tknoopdlg& knoopdlg() { return *knoopdlg_; }
     Tstaaftabeldlg& staaftabeldlg() { return *staaftabeldlg_; }
@@ -171,6 +178,11 @@ public slots:
     void Staafsplitsen1Click();
     void Raster1Click();
     void Passendmaken1Click();
+    // Export, report and print (tform1_export.cpp).
+    void Exporteren1Click();
+    void Rapport1Click();
+    void Afdrukken1Click();
+    void Afdrukvoorbeeld1Click();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -226,6 +238,14 @@ private:
     void staafKlik(int knoop);
     EditHooks hooks();
     DeelHooks deelhooks();
+    // Desktop (tform1_recent.cpp, tform1_export.cpp).
+    void maakRecentMenu(QMenu* bestand);
+    void vulRecentMenu();
+    void onthoudRecent(const QString& pad);
+    void maakExportMenu(QMenu* bestand);
+    void koppelTabellen();
+    std::optional<Blad> uitvoerblad();
+    QString uitvoernaam(const QString& achtervoegsel) const;
 
     UserDialogs& ui_;
     Model m_;
@@ -244,6 +264,11 @@ private:
     // The calculation state for which the long Ritter explanation was last
     // shown; it is not shown again while the truss stays so.
     std::optional<Rekenstand> ritterGemeld_;
+    // Open uses this name instead of asking (command line, recent files).
+    std::optional<QString> voorgekozen_;
+    QString startbestand_;
+    QMenu* recentMenu_ = nullptr;
+    bool rapportMeedrukken_ = false;
 
     int drukpuntx_ = 0, drukpunty_ = 0;
     bool kaderactief_ = false;

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zd;
@@ -76,6 +78,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
     QLocale::setDefault(QLocale::c());
+    // Settings (the recent files) of the run's own, not the user's.
+    QTemporaryDir instellingen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, instellingen.path());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

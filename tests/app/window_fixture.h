@@ -26,14 +26,16 @@ protected:
         QDir::setCurrent(oldCwd);
     }
     // Creates the window, shows it and runs the first activation (title
-    // screen, example truss).
-    TForm1& start(bool tonen = true)
+    // screen, example truss, or the file given as if on the command line).
+    TForm1& start(bool tonen = true, const QString& startbestand = {})
     {
         form = std::make_unique<TForm1>(ui);
         form->setProgramDataDir(dir.filePath("programma"));
         form->setHerstelmap(herstelmap());
         form->setWindowState(Qt::WindowNoState);
         form->PaintBox1->setFixedSize(800, 500);
+        if (!startbestand.isEmpty())
+            form->openBijStart(startbestand);
         if (tonen)
             form->show();
         form->FormActivate();

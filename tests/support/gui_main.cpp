@@ -1,8 +1,9 @@
 // main() of the widget tests: one QApplication for the whole program, C locale
 // pinned so that numbers are written with a decimal point, and a data folder
-// of its own.
+// and settings (the recent files) of the run's own instead of the user's.
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", gegevens.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale::c());
+    QTemporaryDir instellingen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, instellingen.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, instellingen.path());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
