@@ -9,8 +9,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>
 
@@ -26,63 +24,63 @@ double papierfactor(const Blad& b)
 
 // A font family as the screen resolved it, with a generic fallback, so that
 // a viewer without that family still shows a sans-serif letter.
-QString svgFamilie(const QString& gevraagd, QHash<QString, QString>& cache)
+QByteArray svgFamilie(const QByteArray& gevraagd, QHash<QByteArray, QByteArray>& cache)
 {
     auto it = cache.find(gevraagd);
     if (it != cache.end())
         return *it;
-    const QString familie = QFontInfo(QFont(gevraagd)).family();
-    return *cache.insert(gevraagd, QStringLiteral("'%1', sans-serif").arg(familie));
+    QString familie = QFontInfo(QFont(QString::fromUtf8(gevraagd))).family();
+    familie.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
+    return *cache.insert(gevraagd, QStringLiteral("'%1', sans-serif").arg(familie).toHtmlEscaped().toUtf8());
 }
 
 // QSvgGenerator writes a straight line as a two-point <polyline> and fonts
-// under the name they were asked by; this makes the lines <line> elements
-// and names the families in use. Everything else is copied unchanged.
+// under the name they were asked by; this makes those lines <line> elements
+// and names the families in use. The generator's output is regular (double
+// quotes, escaped values, empty polyline elements), so a scan suffices,
+// which keeps a large drawing fast.
 QByteArray nettesvg(const QByteArray& svg)
 {
-    QXmlStreamReader r(svg);
-    QByteArray uit;
-    QXmlStreamWriter w(&uit);
-    QHash<QString, QString> families;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (!r.isStartElement()) {
-            if (!r.hasError())
-                w.writeCurrentToken(r);
+    static const QByteArray kPolyline("<polyline "), kPunten(" points=\""), kFamilie("font-family=\"");
+    QByteArray lijnen;
+    lijnen.reserve(svg.size());
+    qsizetype i = 0;
+    for (qsizetype j; (j = svg.indexOf(kPolyline, i)) >= 0;) {
+        const qsizetype eind = svg.indexOf("/>", j);
+        const qsizetype p = svg.indexOf(kPunten, j);
+        if (eind < 0)
+            break;
+        lijnen.append(svg.constData() + i, j - i);
+        i = eind + 2;
+        const qsizetype pEind = p >= 0 && p < eind ? svg.indexOf('"', p + kPunten.size()) : -1;
+        const QList<QByteArray> punten =
+            pEind >= 0 ? svg.mid(p + kPunten.size(), pEind - p - kPunten.size()).simplified().split(' ') : QList<QByteArray>();
+        const QList<QByteArray> a = punten.value(0).split(','), b = punten.value(1).split(',');
+        if (punten.size() != 2 || a.size() != 2 || b.size() != 2) {
+            lijnen.append(svg.constData() + j, i - j);
             continue;
         }
-        QXmlStreamAttributes attrs = r.attributes();
-        QString naam = r.qualifiedName().toString();
-        QXmlStreamAttributes nieuw;
-        if (naam == QLatin1String("polyline")) {
-            const QStringList punten = attrs.value(QLatin1String("points")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            const QStringList a = punten.value(0).split(QLatin1Char(','));
-            const QStringList b = punten.value(1).split(QLatin1Char(','));
-            if (punten.size() == 2 && a.size() == 2 && b.size() == 2) {
-                naam = QStringLiteral("line");
-                nieuw.append(QStringLiteral("x1"), a[0]);
-                nieuw.append(QStringLiteral("y1"), a[1]);
-                nieuw.append(QStringLiteral("x2"), b[0]);
-                nieuw.append(QStringLiteral("y2"), b[1]);
-            }
-        }
-        w.writeStartElement(naam);
-        for (const QXmlStreamNamespaceDeclaration& d : r.namespaceDeclarations())
-            w.writeAttribute(d.prefix().isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + d.prefix().toString(),
-                             d.namespaceUri().toString());
-        for (const QXmlStreamAttribute& a : attrs) {
-            const QString an = a.qualifiedName().toString();
-            if (naam == QLatin1String("line") && an == QLatin1String("points"))
-                continue;
-            if (an == QLatin1String("font-family"))
-                nieuw.append(an, svgFamilie(a.value().toString(), families));
-            else
-                nieuw.append(an, a.value().toString());
-        }
-        w.writeAttributes(nieuw);
+        lijnen.append("<line x1=\"" + a[0] + "\" y1=\"" + a[1] + "\" x2=\"" + b[0] + "\" y2=\"" + b[1] + "\" ");
+        lijnen.append(svg.constData() + j + kPolyline.size(), p - j - kPolyline.size());
+        lijnen.append(svg.constData() + pEind + 1, i - pEind - 1);
     }
-    // A generator's output that does not parse is kept as it came.
-    return r.hasError() ? svg : uit;
+    lijnen.append(svg.constData() + i, svg.size() - i);
+
+    QByteArray uit;
+    uit.reserve(lijnen.size() + lijnen.size() / 8);
+    QHash<QByteArray, QByteArray> families;
+    i = 0;
+    for (qsizetype j; (j = lijnen.indexOf(kFamilie, i)) >= 0;) {
+        const qsizetype begin = j + kFamilie.size();
+        const qsizetype eind = lijnen.indexOf('"', begin);
+        if (eind < 0)
+            break;
+        uit.append(lijnen.constData() + i, begin - i);
+        uit.append(svgFamilie(lijnen.mid(begin, eind - begin), families));
+        i = eind;
+    }
+    uit.append(lijnen.constData() + i, lijnen.size() - i);
+    return uit;
 }
 
 std::optional<QString> schrijfFout(const QString& pad, const QString& reden)
