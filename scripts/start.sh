@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Builds ZAVADIDAR (installing what is missing) and starts it.
+# Builds ZAVADIDAR (installing what is missing) and starts it; arguments go
+# to the program (a truss file to open, --help, --version). Its build folder
+# is its own, so that switching with scripts/test.sh rebuilds nothing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/setup.sh" "$here/build" -DZD_BUILD_TESTS=OFF
+build="$here/build-start"
+"$here/scripts/setup.sh" "$build" -DZD_BUILD_TESTS=OFF
+# The program starts in its build folder: a file is named from here.
+args=()
+for a in "$@"; do
+  case "$a" in
+    -*) args+=("$a") ;;
+    *) args+=("$(realpath -m -- "$a")") ;;
+  esac
+done
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Geen beeldscherm gevonden; start het programma met: xvfb-run -s '-screen 0 1280x800x24' $here/build/src/app/zavadidar"
+  echo "Geen beeldscherm gevonden; start het programma met: xvfb-run -s '-screen 0 1280x800x24' $build/src/app/zavadidar"
   exit 1
 fi
-cd "$here/build/src/app" && exec ./zavadidar
+cd "$build/src/app" && exec ./zavadidar "${args[@]}"
