@@ -268,6 +268,8 @@ std::optional<QString> schrijfRapport(const Blad& blad, const std::vector<Rappor
 void richtPrinterIn(QPrinter& printer, const Blad& blad)
 {
     printer.setResolution(blad.dpi());
+    // The program's users print on A4; the dialog lets them choose otherwise.
+    printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(QStringLiteral("ZAVADIDAR - %1").arg(blad.titel().bestand));
     printer.setPageOrientation(blad.maat().width() > blad.maat().height() ? QPageLayout::Landscape
                                                                            : QPageLayout::Portrait);

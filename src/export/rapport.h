@@ -28,7 +28,7 @@ bool drukPaginas(QPagedPaintDevice& apparaat, const Blad& blad, const std::vecto
 // the new one is complete.
 std::optional<QString> schrijfRapport(const Blad& blad, const std::vector<RapportTabel>& tabellen, const QString& pad);
 
-// Resolution, an orientation that suits the drawing and the document's name.
+// Resolution, A4 turned to suit the drawing, and the document's name.
 void richtPrinterIn(QPrinter& printer, const Blad& blad);
 
 } // namespace zd

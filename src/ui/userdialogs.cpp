@@ -1,5 +1,7 @@
 #include "ui/userdialogs.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -17,19 +19,27 @@
 
 namespace zd {
 
+QWidget* QtUserDialogs::ouder() const
+{
+    // Over the window that asks: a table window stays on top of the main
+    // window, and would hide a dialog that belonged to the main window.
+    QWidget* actief = QApplication::activeWindow();
+    return actief && actief->isVisible() ? actief : parent_;
+}
+
 void QtUserDialogs::warning(const QString& text)
 {
-    QMessageBox::warning(parent_, QStringLiteral("Waarschuwing"), text);
+    QMessageBox::warning(ouder(), QStringLiteral("Waarschuwing"), text);
 }
 
 void QtUserDialogs::information(const QString& text)
 {
-    QMessageBox::information(parent_, QStringLiteral("Informatie"), text);
+    QMessageBox::information(ouder(), QStringLiteral("Informatie"), text);
 }
 
 void QtUserDialogs::error(const QString& text)
 {
-    QMessageBox::critical(parent_, QStringLiteral("Fout"), text);
+    QMessageBox::critical(ouder(), QStringLiteral("Fout"), text);
 }
 
 bool QtUserDialogs::confirm(const QString& text, Buttons buttons)
@@ -37,7 +47,7 @@ bool QtUserDialogs::confirm(const QString& text, Buttons buttons)
     const bool jaNee = buttons == Buttons::YesNo;
     const auto yes = jaNee ? QMessageBox::Yes : QMessageBox::Ok;
     const auto no = jaNee ? QMessageBox::No : QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bevestigen"), text, yes | no, parent_);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bevestigen"), text, yes | no, ouder());
     box.setDefaultButton(no);
     // Dutch whether or not Qt's own translations are installed.
     box.button(yes)->setText(jaNee ? QStringLiteral("&Ja") : QStringLiteral("OK"));
@@ -47,7 +57,7 @@ bool QtUserDialogs::confirm(const QString& text, Buttons buttons)
 
 UserDialogs::SaveAnswer QtUserDialogs::askSave(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Wijzigingen opslaan"), text, QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Wijzigingen opslaan"), text, QMessageBox::NoButton, ouder());
     QPushButton* opslaan = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
     QPushButton* nietOpslaan = box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
     QPushButton* annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
@@ -64,7 +74,7 @@ UserDialogs::SaveAnswer QtUserDialogs::askSave(const QString& text)
 QString QtUserDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(ouder(), caption, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : defaultText;
 }
 
@@ -85,7 +95,7 @@ QString extensieVan(const QString& filter)
 
 std::optional<QString> QtUserDialogs::openFileName(const QString& filter, const QString& current)
 {
-    QFileDialog dlg(parent_, QStringLiteral("Open"), QFileInfo(current).absolutePath(), filter);
+    QFileDialog dlg(ouder(), QStringLiteral("Open"), QFileInfo(current).absolutePath(), filter);
     dlg.setOptions(kEigenDialoog);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -97,7 +107,7 @@ std::optional<QString> QtUserDialogs::openFileName(const QString& filter, const 
 std::optional<QString> QtUserDialogs::saveFileName(const QString& filter, const QString& defaultSuffix,
                                                    const QString& initialName)
 {
-    QFileDialog dlg(parent_, QStringLiteral("Opbergen als"), QString(), filter);
+    QFileDialog dlg(ouder(), QStringLiteral("Opbergen als"), QString(), filter);
     dlg.setOptions(kEigenDialoog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(defaultSuffix);
@@ -130,7 +140,7 @@ int QtUserDialogs::exec(QDialog& dialog)
 
 bool QtUserDialogs::printDialog(QPrinter& printer, PrintOptie* optie)
 {
-    QPrintDialog dlg(&printer, parent_);
+    QPrintDialog dlg(&printer, ouder());
     QCheckBox* vak = nullptr;
     if (optie) {
         auto* tab = new QWidget;
@@ -150,17 +160,19 @@ bool QtUserDialogs::printDialog(QPrinter& printer, PrintOptie* optie)
 
 void QtUserDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& tekenen, PrintOptie* optie)
 {
-    QPrintPreviewDialog dlg(&printer, parent_);
-    dlg.resize(1000, 760);
+    QPrintPreviewDialog dlg(&printer, ouder());
+    dlg.resize(1200, 800);
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&tekenen](QPrinter* p) { tekenen(p); });
-    // The option sits in the preview's tool bar and redraws the pages.
+    // The option leads the preview's tool bar (its end may fold away) and
+    // redraws the pages.
     auto* balk = dlg.findChild<QToolBar*>();
     auto* voorbeeld = dlg.findChild<QPrintPreviewWidget*>();
     if (optie && balk && voorbeeld) {
-        balk->addSeparator();
+        QAction* eerste = balk->actions().value(0);
         auto* vak = new QCheckBox(optie->tekst, balk);
         vak->setChecked(optie->aan);
-        balk->addWidget(vak);
+        balk->insertWidget(eerste, vak);
+        balk->insertSeparator(eerste);
         QObject::connect(vak, &QCheckBox::toggled, &dlg, [optie, voorbeeld](bool aan) {
             optie->aan = aan;
             voorbeeld->updatePreview();

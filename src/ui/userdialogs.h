@@ -72,6 +72,7 @@ public:
     void printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& tekenen, PrintOptie* optie) override;
 
 private:
+    QWidget* ouder() const;
     QWidget* parent_ = nullptr;
 };
 
