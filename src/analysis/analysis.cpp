@@ -26,6 +26,13 @@ const char* const kTekstRitterBerekend =
     "Dit is geen juiste opgave.\n\nAlle genoemde staven moeten nog niet zijn berekend.\n"
     "(dus alleen groen gekleurde staven)";
 const char* const kTekstRitterAndere = "Kies andere gegevens voor de Ritter doorsnede.\n";
+const char* const kTekstRitterOnbepaald =
+    "Dit is geen juiste opgave.\n\nDe te berekenen staaf verbindt de twee delen van de doorsnede\n"
+    "niet met elkaar, zodat haar kracht niet uit deze doorsnede volgt.\n"
+    "Kies als te berekenen staaf een staaf die door de snede gaat.";
+const char* const kTekstRitterOpleggingen =
+    "Dit is geen juiste opgave.\n\nHet trelmon heeft nog geen scharnier- en roloplegging,\n"
+    "zodat de reactiekrachten voor de Ritter doorsnede onbekend zijn.";
 
 std::string tekstGeenGemeenschappelijkeKnoop(int s2, int s3)
 {
@@ -50,6 +57,14 @@ Rekenstand rekenstand(const Model& m, bool deeltrelmon)
     r.ritteractief = m.ritteractief;
     r.deeltrelmon = deeltrelmon;
     return r;
+}
+
+std::string tekstGeenSnede(int s1, int s2, int s3)
+{
+    return "Dit is geen juiste opgave.\n\nDe staven " + std::to_string(s1) + ", " + std::to_string(s2) + " en " +
+           std::to_string(s3) + " snijden het trelmon niet in twee delen:\n"
+           "zonder deze drie staven moet het trelmon in precies twee\n"
+           "losse delen uiteenvallen. Kies een echte doorsnede.";
 }
 
 bool staafaantal_ok(const Model& m)

@@ -1,5 +1,6 @@
 #pragma once
 // Shared pieces of the analysis sources; not part of the public interface.
+#include "analysis/analysis.h"
 #include "model/model.h"
 
 #include <bit>
@@ -38,5 +39,9 @@ inline bool past(double x) { return std::isfinite(rond6(x)); }
 
 enum class ReactieUitkomst { Berekend, Overgeslagen, Geweigerd };
 ReactieUitkomst berekenReacties(Model& m, bool deeltrelmon);
+
+// The joints on the current flags and reactions, then the stability
+// analysis when they stop or fail.
+Rekenresultaat knopenEnStabiliteit(Model& m, const RekenOpties& opties);
 
 } // namespace zd::detail

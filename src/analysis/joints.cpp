@@ -19,6 +19,11 @@ constexpr double kRichtingTol = 0.001;
 // for the intersection: the angles carry 6-byte rounding of about 1e-12, and a
 // real truss never comes this close without being degenerate.
 constexpr double kEvenwijdig = 1e-9;
+// A node closed by its last unknown bar must also be in balance across that
+// bar. The resultant there carries the rounding of every force summed into
+// it, about 1e-12 of the largest force or load; a mechanism leaves a remainder
+// of the order of the loads.
+constexpr double kDwarsTol = 1e-6;
 
 // Directions from richtingshoek lie in (-pi/2, 3pi/2); one direction can come
 // out near -pi/2 or near 3pi/2, so they are compared modulo 2 pi.
@@ -44,10 +49,12 @@ public:
     struct Ronde {
         bool tweeOfMinder = false;   // some node had one or two unknowns
         bool opgelost = false;       // and at least one of them was solved
+        bool fout = false;           // a node could not be in balance: the pass stopped there
     };
     Ronde knopenronde();
     bool nogOnbekend() const;        // some node ended the last pass with unknowns
     void schrijfOnbekend();
+    int foutKnoop() const { return foutKnoop_; }
 
 private:
     struct Richting {
@@ -64,6 +71,8 @@ private:
 
     Model& m_;
     int nk_ = 0;
+    double schaal_ = 0;   // largest load, reaction or known force: the size of the numbers
+    int foutKnoop_ = 0;
     int rol_ = 0, scharnier_ = 0;
     double rolx_ = 0, roly_ = 0, scharnierx_ = 0, scharniery_ = 0;
 
@@ -99,9 +108,11 @@ Oplosser::Oplosser(Model& m) : m_(m)
     roly_ = m.rolreactiey;
     scharnierx_ = m.scharnierreactiex;
     scharniery_ = m.scharnierreactiey;
+    schaal_ = std::max({std::fabs(rolx_), std::fabs(roly_), std::fabs(scharnierx_), std::fabs(scharniery_)});
     for (int i = 1; i <= kSlots; ++i) {
         x_[i] = m.knoop[i].x;
         y_[i] = m.knoop[i].y;
+        schaal_ = std::max({schaal_, std::fabs(double(m.last[i].h)), std::fabs(double(m.last[i].v))});
     }
 
     int graad[kSlots + 2] = {};
@@ -113,6 +124,8 @@ Oplosser::Oplosser(Model& m) : m_(m)
         eind_[b] = st.eind;
         bekend_[b] = m.berekend[b] != 0;
         kracht_[b] = m.staafkracht[b];
+        if (bekend_[b])
+            schaal_ = std::max(schaal_, std::fabs(kracht_[b]));
         const bool geldig = geldigeKnoop(st.begin) && geldigeKnoop(st.eind);
         // A bar without length has no direction; one with a broken end has no
         // far node. Neither is ever solved.
@@ -198,6 +211,10 @@ Oplosser::Ronde Oplosser::knopenronde()
         ronde.tweeOfMinder = true;
         if (losOp(n, open_[n]))
             ronde.opgelost = true;
+        if (foutKnoop_ != 0) {
+            ronde.fout = true;
+            break;
+        }
     }
     huidige_ = nk_ + 1;
     return ronde;
@@ -293,8 +310,16 @@ bool Oplosser::tweeonbekenden(int n, int b1, int b2, double r, double phi)
 
 bool Oplosser::eenonbekende(int n, int b, double r, double phi)
 {
+    // The bar takes the resultant along its line only: what is left across
+    // it has nothing to hold it, and no force of this bar is right.
+    const Richting& a = richting(b, n);
+    const double dwars = r * std::fabs(std::sin(phi - a.hoek));
+    if (!(dwars <= kDwarsTol * schaal_)) {
+        foutKnoop_ = n;
+        return false;
+    }
     const double beta = richtingshoek(-r * std::sin(phi), -r * std::cos(phi));
-    zet(b, zelfdeRichting(beta, richting(b, n).hoek) ? r : -r);
+    zet(b, zelfdeRichting(beta, a.hoek) ? r : -r);
     return true;
 }
 
@@ -304,6 +329,7 @@ void Oplosser::zet(int b, double kracht)
         kracht = 0.0;   // no negative zero in the tables
     kracht_[b] = kracht;
     bekend_[b] = true;
+    schaal_ = std::max(schaal_, std::fabs(kracht));
     m_.staafkracht[b] = kracht;
     m_.berekend[b] = 1;
     const auto eenMinder = [&](int n) {
@@ -320,13 +346,60 @@ void Oplosser::zet(int b, double kracht)
         eenMinder(eind_[b]);
 }
 
+// Every node whose bars are all calculated is in balance. Only needed when
+// the joints started from known forces: a solution of their own balances
+// every node by construction.
+bool inEvenwicht(const Model& m)
+{
+    const int nk = std::min(m.aantalknopen, kSlots), ns = std::min(m.aantalstaven, kSlots);
+    double schaal = std::max({std::fabs(double(m.rolreactiex)), std::fabs(double(m.rolreactiey)),
+                              std::fabs(double(m.scharnierreactiex)), std::fabs(double(m.scharnierreactiey))});
+    for (int i = 1; i <= nk; ++i)
+        schaal = std::max({schaal, std::fabs(double(m.last[i].h)), std::fabs(double(m.last[i].v))});
+    for (int b = 1; b <= ns; ++b)
+        if (m.berekend[b])
+            schaal = std::max(schaal, std::fabs(double(m.staafkracht[b])));
+    for (int n = 1; n <= nk; ++n) {
+        double fx = m.last[n].h, fy = -m.last[n].v;
+        if (n == m.rolknoop) {
+            fx += m.rolreactiex;
+            fy -= m.rolreactiey;
+        }
+        if (n == m.scharnierknoop) {
+            fx += m.scharnierreactiex;
+            fy -= m.scharnierreactiey;
+        }
+        bool alles = true;
+        for (int b = 1; b <= ns && alles; ++b) {
+            const Staaf st = m.staaf[b];
+            if (st.begin == 0 || (st.begin != n && st.eind != n) || st.begin == st.eind)
+                continue;
+            alles = m.berekend[b] != 0;
+            const int ver = st.begin == n ? st.eind : st.begin;
+            if (!geldigeKnoop(ver))
+                continue;
+            const double dx = m.knoop[ver].x - m.knoop[n].x, dy = m.knoop[ver].y - m.knoop[n].y;
+            const double l = std::hypot(dx, dy);
+            if (l > 0) {
+                fx += m.staafkracht[b] * dx / l;
+                fy += m.staafkracht[b] * dy / l;
+            }
+        }
+        if (alles && !(std::hypot(fx, fy) <= kDwarsTol * schaal))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::vector<Melding> krachtenberekenen(Model& m, const RekenOpties& opties)
+namespace detail {
+
+Rekenresultaat knopenEnStabiliteit(Model& m, const RekenOpties& opties)
 {
-    std::vector<Melding> meldingen;
+    Rekenresultaat uit;
     if (!opties.deeltrelmon && (m.rolknoop == 0 || m.scharnierknoop == 0))
-        return meldingen;
+        return uit;
     m.afbreken = false;
     Oplosser oplosser(m);
     const auto berichten = [&] {
@@ -335,46 +408,110 @@ std::vector<Melding> krachtenberekenen(Model& m, const RekenOpties& opties)
             opties.verwerkBerichten();
         }
     };
+    enum class Einde { Compleet, Gestopt, Fout, Afgebroken } einde = Einde::Compleet;
     for (;;) {
         berichten();
         const Oplosser::Ronde ronde = oplosser.knopenronde();
         berichten();
+        if (ronde.fout) {
+            einde = Einde::Fout;
+            break;
+        }
         const bool klaar = !ronde.tweeOfMinder;
         // A pass that solves nothing leaves the state as it was, so the next
         // one would not either: the nodes left are unsolvable (parallel or
-        // degenerate bars), which the user is told like any other stop.
+        // degenerate bars).
         const bool vast = ronde.tweeOfMinder && !ronde.opgelost;
-        if ((klaar || vast) && oplosser.nogOnbekend())
-            meldingen.push_back({Melding::Soort::Informatie, kTekstRitterNodig});
-        if (klaar || vast || m.afbreken)
+        if (klaar || vast) {
+            einde = oplosser.nogOnbekend() ? Einde::Gestopt : Einde::Compleet;
             break;
+        }
+        if (m.afbreken) {
+            einde = Einde::Afgebroken;
+            break;
+        }
     }
     oplosser.schrijfOnbekend();
-    return meldingen;
+    if (einde == Einde::Compleet && m.ritteractief && !inEvenwicht(m))
+        einde = Einde::Fout;
+    if (einde == Einde::Compleet) {
+        uit.status = Rekenstatus::Berekend;
+        return uit;
+    }
+    if (einde == Einde::Afgebroken) {
+        uit.status = Rekenstatus::Afgebroken;
+        return uit;
+    }
+
+    // The joints stopped, or met a node they cannot balance: only the
+    // equilibrium matrix tells a mechanism from a truss that needs a section.
+    const Steunwijze wijze = opties.deeltrelmon ? Steunwijze::Vrij : Steunwijze::Opleggingen;
+    Stabiliteit s = stabiliteit(m, wijze);
+    if (!s.stabiel) {
+        uit.status = Rekenstatus::Beweeglijk;
+        uit.meldingen.push_back({Melding::Soort::Waarschuwing, tekstBeweeglijk(s.mechanisme->knopen)});
+        uit.mechanisme = std::move(s.mechanisme);
+        return uit;
+    }
+    if (einde == Einde::Fout) {
+        // A stable truss balances every node; the remainder was rounding
+        // beyond the tolerance. The matrix gives every force.
+        const Krachtenoplossing o = volledigeOplossing(m, wijze);
+        bool past = o.volledig;
+        for (int b = 1; b <= std::min(m.aantalstaven, kSlots) && past; ++b)
+            past = !staafInGebruik(m, b) || std::isfinite(round6(o.staafkracht[static_cast<std::size_t>(b)]));
+        if (past) {
+            for (int b = 1; b <= std::min(m.aantalstaven, kSlots); ++b) {
+                if (!staafInGebruik(m, b))
+                    continue;
+                m.staafkracht[b] = o.staafkracht[static_cast<std::size_t>(b)] + 0.0;
+                m.berekend[b] = 1;
+            }
+            uit.status = Rekenstatus::Berekend;
+            return uit;
+        }
+    }
+    uit.status = Rekenstatus::KnopenStoppen;
+    uit.meldingen.push_back({Melding::Soort::Informatie, kTekstRitterNodig});
+    return uit;
+}
+
+} // namespace detail
+
+std::vector<Melding> krachtenberekenen(Model& m, const RekenOpties& opties)
+{
+    return detail::knopenEnStabiliteit(m, opties).meldingen;
+}
+
+Rekenresultaat bereken(Model& m, const RekenOpties& opties)
+{
+    Rekenresultaat uit;
+    if (!staafaantal_ok(m)) {
+        uit.status = Rekenstatus::StaafaantalFout;
+        uit.meldingen.push_back({Melding::Soort::Waarschuwing, kTekstNietBepaald});
+        m.berekend.fill(0);
+        m.staafkracht.fill(Real6{});
+        return uit;
+    }
+    if (m.ritteractief && m.ritterkenmerk != krachtenkenmerk(m))
+        m.ritteractief = false;
+    if (!m.ritteractief)
+        m.berekend.fill(0);
+    if (m.rolknoop != 0 && m.scharnierknoop != 0 && m.rolknoop == m.scharnierknoop)
+        return uit;
+    if (detail::berekenReacties(m, opties.deeltrelmon) == detail::ReactieUitkomst::Geweigerd) {
+        // Without valid reactions every bar force would be wrong: leave them
+        // uncalculated.
+        uit.status = Rekenstatus::RolDoorScharnier;
+        uit.meldingen.push_back({Melding::Soort::Waarschuwing, kTekstRolVerkeerd});
+        return uit;
+    }
+    return detail::knopenEnStabiliteit(m, opties);
 }
 
 std::vector<Melding> uitrekenen(Model& m, const RekenOpties& opties)
 {
-    std::vector<Melding> meldingen;
-    if (!staafaantal_ok(m)) {
-        meldingen.push_back({Melding::Soort::Waarschuwing, kTekstNietBepaald});
-        m.berekend.fill(0);
-        m.staafkracht.fill(Real6{});
-        return meldingen;
-    }
-    if (!m.ritteractief)
-        m.berekend.fill(0);
-    if (m.rolknoop != 0 && m.scharnierknoop != 0 && m.rolknoop == m.scharnierknoop)
-        return meldingen;
-    if (detail::berekenReacties(m, opties.deeltrelmon) == detail::ReactieUitkomst::Geweigerd) {
-        // Without valid reactions every bar force would be wrong: leave them
-        // uncalculated.
-        meldingen.push_back({Melding::Soort::Waarschuwing, kTekstRolVerkeerd});
-        return meldingen;
-    }
-    auto verder = krachtenberekenen(m, opties);
-    meldingen.insert(meldingen.end(), verder.begin(), verder.end());
-    return meldingen;
+    return bereken(m, opties).meldingen;
 }
 
 } // namespace zd

@@ -26,17 +26,22 @@ bool geldigeStaaf(const Model& m, int s)
     return Table<Knoop>::inRange(st.begin) && Table<Knoop>::inRange(st.eind);
 }
 
-// Node sets left after cutting the three bars, by union-find over the others.
+// The nodes and the parts they fall into once the three bars are cut, by
+// union-find over the other bars in use.
 class Delen {
 public:
     Delen(const Model& m, int s1, int s2, int s3)
     {
         for (int i = 0; i <= kSlots; ++i)
             ouder_[i] = i;
+        for (int i = 1; i <= std::min(m.aantalknopen, kSlots); ++i)
+            knoop_[i] = knoopInGebruik(m, i);
         for (int s = 1; s <= std::min(m.aantalstaven, kSlots); ++s) {
-            if (s == s1 || s == s2 || s == s3 || !geldigeStaaf(m, s))
+            if (!geldigeStaaf(m, s) || !staafInGebruik(m, s))
                 continue;
-            ouder_[wortel(m.staaf[s].begin)] = wortel(m.staaf[s].eind);
+            knoop_[m.staaf[s].begin] = knoop_[m.staaf[s].eind] = true;
+            if (s != s1 && s != s2 && s != s3)
+                ouder_[wortel(m.staaf[s].begin)] = wortel(m.staaf[s].eind);
         }
     }
     int wortel(int n)
@@ -45,53 +50,20 @@ public:
             n = ouder_[n] = ouder_[ouder_[n]];
         return n;
     }
+    bool isKnoop(int n) const { return knoop_[n]; }
+    int aantal()
+    {
+        int delen = 0;
+        for (int n = 1; n <= kSlots; ++n)
+            if (knoop_[n] && wortel(n) == n)
+                ++delen;
+        return delen;
+    }
 
 private:
     int ouder_[kSlots + 1];
+    bool knoop_[kSlots + 1] = {};
 };
-
-// +1 when the end of s1 on the side of the part left of k must be taken as
-// the bar's near end for a tension-positive force of -M/d, -1 for +M/d,
-// 0 when that cannot be decided.
-int teken(const Model& m, int k, int s1, int s2, int s3)
-{
-    const Staaf st = m.staaf[s1];
-    const double xk = m.knoop[k].x, yk = m.knoop[k].y;
-    double x1 = m.knoop[st.begin].x, y1 = m.knoop[st.begin].y;
-    double x2 = m.knoop[st.eind].x, y2 = m.knoop[st.eind].y;
-    if (x1 != x2) {
-        // The bar crosses the section from the left part to the right one:
-        // orient it to the right. A line passing below k gives -M/d.
-        if (x2 < x1) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const double c = (x1 - xk) * (y2 - y1) - (y1 - yk) * (x2 - x1);
-        return c > 0 ? 1 : (c < 0 ? -1 : 0);
-    }
-    // A vertical bar has no left end: its near end is the one that stays
-    // joined to the leftmost node of the truss once the three bars are cut.
-    int links = 0;
-    for (int i = 1; i <= m.aantalknopen; ++i) {
-        if (!knoopInGebruik(m, i))
-            continue;
-        if (links == 0 || m.knoop[i].x < m.knoop[links].x)
-            links = i;
-    }
-    if (links == 0)
-        return 0;
-    Delen delen(m, s1, s2, s3);
-    const int deel = delen.wortel(links);
-    const bool beginLinks = delen.wortel(st.begin) == deel;
-    const bool eindLinks = delen.wortel(st.eind) == deel;
-    if (beginLinks == eindLinks)
-        return 0;
-    const double xn = beginLinks ? x1 : x2;
-    const double yn = beginLinks ? y1 : y2;
-    const double yv = beginLinks ? y2 : y1;
-    const double c = (xn - xk) * (yv - yn);
-    return c > 0 ? 1 : (c < 0 ? -1 : 0);
-}
 
 } // namespace
 
@@ -145,18 +117,8 @@ std::vector<Melding> ritterstap(Model& m, int s1, int s2, int s3, const RekenOpt
          m.knoop[m.staaf[s1].begin].y == m.knoop[m.staaf[s1].eind].y))
         return {waarschuwing(kTekstRitterAndere)};
 
+    // A line through k takes no moment about k.
     const double xk = m.knoop[k].x, yk = m.knoop[k].y;
-    double moment = 0;
-    if (m.rolknoop != 0 && m.knoop[m.rolknoop].x < xk)
-        moment = round6(moment + (xk - m.knoop[m.rolknoop].x) * m.rolreactiey +
-                        (yk - m.knoop[m.rolknoop].y) * m.rolreactiex);
-    if (m.scharnierknoop != 0 && m.knoop[m.scharnierknoop].x < xk)
-        moment = round6(moment + (xk - m.knoop[m.scharnierknoop].x) * m.scharnierreactiey +
-                        (yk - m.knoop[m.scharnierknoop].y) * m.scharnierreactiex);
-    for (int i = 1; i <= m.aantalknopen; ++i)
-        if (m.knoop[i].x < xk)
-            moment = round6(moment + (xk - m.knoop[i].x) * m.last[i].v + (yk - m.knoop[i].y) * m.last[i].h);
-
     const double d = afstandtotstaaf(m, k, s1);
     const Knoop a = m.knoop[m.staaf[s1].begin], b = m.knoop[m.staaf[s1].eind];
     const double reikwijdte = std::max(std::hypot(a.x - xk, a.y - yk), std::hypot(b.x - xk, b.y - yk));
@@ -167,19 +129,60 @@ std::vector<Melding> ritterstap(Model& m, int s1, int s2, int s3, const RekenOpt
     if (!(d > kDoorK * reikwijdte) || !(loodrecht > kDoorK * reikwijdte))
         return {waarschuwing(kTekstRitterAndere)};
 
-    double kracht = 0;
-    if (moment != 0) {
-        const int richting = teken(m, k, s1, s2, s3);
-        if (richting == 0)
-            return {waarschuwing(kTekstRitterAndere)};
-        kracht = round6(-richting * moment / d);
+    // A section cuts the truss into two parts, and the computed bar joins
+    // them: otherwise the moments of one part do not contain its force.
+    Delen delen(m, s1, s2, s3);
+    if (delen.aantal() != 2)
+        return {waarschuwing(tekstGeenSnede(s1, s2, s3))};
+    const int deelK = delen.wortel(k);
+    const Staaf st = m.staaf[s1];
+    if (delen.wortel(st.begin) == delen.wortel(st.eind))
+        return {waarschuwing(kTekstRitterOnbepaald)};
+
+    // The moments need the reactions of this truss, and a truss that moves
+    // has no forces to find.
+    if (!opties.deeltrelmon && (m.rolknoop == 0 || m.scharnierknoop == 0 || m.rolknoop == m.scharnierknoop))
+        return {waarschuwing(kTekstRitterOpleggingen)};
+    Model reacties = m;
+    if (detail::berekenReacties(reacties, opties.deeltrelmon) == detail::ReactieUitkomst::Geweigerd)
+        return {waarschuwing(kTekstRolVerkeerd)};
+    const Stabiliteit stab = stabiliteit(m, opties.deeltrelmon ? Steunwijze::Vrij : Steunwijze::Opleggingen);
+    if (!stab.stabiel)
+        return {waarschuwing(tekstBeweeglijk(stab.mechanisme->knopen))};
+
+    // Moment about k, counter-clockwise, of the external forces on the part
+    // without k (loads and reactions as loads: y downward).
+    const auto opDeel = [&](int n) { return n >= 1 && n <= kSlots && delen.isKnoop(n) && delen.wortel(n) != deelK; };
+    double moment = 0;
+    const auto kracht6 = [&](int n, double h, double v) {
+        moment = round6(moment + (xk - m.knoop[n].x) * v + (yk - m.knoop[n].y) * h);
+    };
+    if (!opties.deeltrelmon) {
+        if (opDeel(m.rolknoop))
+            kracht6(m.rolknoop, reacties.rolreactiex, reacties.rolreactiey);
+        if (opDeel(m.scharnierknoop))
+            kracht6(m.scharnierknoop, reacties.scharnierreactiex, reacties.scharnierreactiey);
     }
+    for (int i = 1; i <= std::min(m.aantalknopen, kSlots); ++i)
+        if (opDeel(i))
+            kracht6(i, m.last[i].h, m.last[i].v);
+
+    // s1 pulls its end on that part towards its other end; its moment about
+    // k is the force times the signed distance of its line from k.
+    const int nabij = opDeel(st.begin) ? st.begin : st.eind;
+    const int ver = nabij == st.begin ? st.eind : st.begin;
+    const double lengte = std::hypot(b.x - a.x, b.y - a.y);
+    const double ux = (m.knoop[ver].x - m.knoop[nabij].x) / lengte;
+    const double uy = (m.knoop[ver].y - m.knoop[nabij].y) / lengte;
+    const double arm = (m.knoop[nabij].x - xk) * uy - (m.knoop[nabij].y - yk) * ux;
+    const double kracht = round6(-moment / arm) + 0.0;
     if (!detail::past(moment) || !detail::past(kracht))
         return {waarschuwing(kTekstRitterAndere)};
 
     m.staafkracht[s1] = kracht;
     m.berekend[s1] = 1;
     m.ritteractief = true;
+    m.ritterkenmerk = krachtenkenmerk(m);
     return uitrekenen(m, opties);
 }
 

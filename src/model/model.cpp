@@ -1,6 +1,7 @@
 #include "model/model.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace zd {
@@ -10,6 +11,7 @@ void initieren(Model& m)
     m.afbreken = false;
     m.deelberekend = false;
     m.ritteractief = false;
+    m.ritterkenmerk = 0;
     m.schaal = 40.0;
     m.aantalknopen = 0;
     m.aantalstaven = 0;
@@ -154,6 +156,32 @@ bool staafexists(const Model& m, int n)
             return true;
     }
     return false;
+}
+
+std::uint64_t krachtenkenmerk(const Model& m)
+{
+    // FNV-1a over the values as stored.
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    const auto meng = [&h](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xFF;
+            h *= 0x100000001b3ULL;
+        }
+    };
+    const auto reeel = [&](double d) { meng(std::bit_cast<std::uint64_t>(d)); };
+    meng(static_cast<std::uint64_t>(m.aantalknopen));
+    meng(static_cast<std::uint64_t>(m.aantalstaven));
+    meng(static_cast<std::uint64_t>(m.rolknoop));
+    meng(static_cast<std::uint64_t>(m.scharnierknoop));
+    reeel(m.rolhoek);
+    for (int i = 1; i <= kSlots; ++i) {
+        reeel(m.knoop[i].x);
+        reeel(m.knoop[i].y);
+        reeel(m.last[i].h);
+        reeel(m.last[i].v);
+        meng(static_cast<std::uint64_t>(m.staaf[i].begin) << 16 | m.staaf[i].eind);
+    }
+    return h;
 }
 
 } // namespace zd

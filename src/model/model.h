@@ -81,6 +81,9 @@ struct Model {
     Real6 schaal = 40.0;               // millimetres per drawing unit
 
     bool ritteractief = false;
+    // krachtenkenmerk of the truss the Ritter forces were found for: once
+    // the truss differs, those forces belong to no truss shown and go.
+    std::uint64_t ritterkenmerk = 0;
     bool deelberekend = false;
     bool afbreken = false;
 };
@@ -132,6 +135,10 @@ void wisstaaf(Model& m, int s);
 double staaflengte(const Model& m, int s);
 bool staaftussen(const Model& m, int a, int b);
 bool staafexists(const Model& m, int n);
+
+// A fingerprint of everything the forces depend on: nodes, bars, loads,
+// supports and the roller angle.
+std::uint64_t krachtenkenmerk(const Model& m);
 
 // Slot tests used everywhere.
 inline bool knoopInGebruik(const Model& m, int i) { return m.knoop[i].x != 0.0; }

@@ -1,9 +1,12 @@
 #pragma once
 // Independent checks for the analysis tests: node equilibrium of reported
-// forces, a direct solution of the whole truss by Gaussian elimination, and a
-// generator of trusses that the method of joints solves completely.
+// forces, a direct solution of the whole truss by Gaussian elimination, the
+// equilibrium matrix with its singular values, and a generator of trusses
+// that the method of joints solves completely.
 #include "model/model.h"
 #include "fixtures.h"
+
+#include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +174,55 @@ inline Model willekeurigTrelmon(unsigned zaad, int knopen)
             break;
     }
     return m;
+}
+
+} // namespace zd::test
+
+namespace zd::test {
+
+// The equilibrium matrix built straight from its definition: rows x and y of
+// every node in use (increasing number), columns the bars in use
+// (increasing slot), then the hinge (x, y) and the roller along its normal.
+inline Eigen::MatrixXd evenwichtsmatrix(const Model& m)
+{
+    std::vector<int> staven, knopen;
+    for (int s = 1; s <= m.aantalstaven; ++s)
+        if (staafInGebruik(m, s))
+            staven.push_back(s);
+    for (int n = 1; n <= m.aantalknopen; ++n)
+        if (knoopInGebruik(m, n))
+            knopen.push_back(n);
+    const int nb = int(staven.size());
+    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(2 * int(knopen.size()), nb + 3);
+    for (int r = 0; r < int(knopen.size()); ++r) {
+        const int n = knopen[r];
+        for (int j = 0; j < nb; ++j) {
+            const Staaf st = m.staaf[staven[j]];
+            if ((st.begin != n && st.eind != n) || st.begin == st.eind)
+                continue;
+            double ux, uy;
+            eenheid(m, staven[j], n, ux, uy);
+            if (std::isfinite(ux) && std::isfinite(uy)) {
+                a(2 * r, j) += ux;
+                a(2 * r + 1, j) += uy;
+            }
+        }
+        if (n == m.scharnierknoop) {
+            a(2 * r, nb) = 1;
+            a(2 * r + 1, nb + 1) = 1;
+        }
+        if (n == m.rolknoop) {
+            a(2 * r, nb + 2) = std::sin(m.rolhoek);
+            a(2 * r + 1, nb + 2) = -std::cos(m.rolhoek);
+        }
+    }
+    return a;
+}
+
+// Singular values of a matrix, largest first.
+inline Eigen::VectorXd singuliereWaarden(const Eigen::MatrixXd& a)
+{
+    return Eigen::JacobiSVD<Eigen::MatrixXd>(a).singularValues();
 }
 
 } // namespace zd::test

@@ -127,10 +127,11 @@ TEST(Uitrekenen, NoNodeSolvableGivesTheLongMessageOnce)
         EXPECT_EQ(m.onbekend[n], 3);
 }
 
-TEST(Uitrekenen, ParallelUnknownBarsWaitAndNothingInfiniteIsStored)
+TEST(Uitrekenen, NodeOnTwoCollinearBarsIsAMechanismNotARitterCase)
 {
-    // Nodes 1, 2, 3 on one line with bars 1-2, 2-3 and 1-3: node 2 and later
-    // nodes 1 and 3 keep two parallel unknown bars.
+    // Nodes 1, 2, 3 on one line with bars 1-2, 2-3 and 1-3: node 2 can move
+    // across the line, and its cross load has nothing to hold it. Node 4 is
+    // solved first; nothing infinite or unbalanced is stored.
     Model m;
     voegKnoopToe(m, 100, 100);
     voegKnoopToe(m, 300, 100, 0, 1000);
@@ -142,25 +143,38 @@ TEST(Uitrekenen, ParallelUnknownBarsWaitAndNothingInfiniteIsStored)
     voegStaafToe(m, 3, 4);
     voegStaafToe(m, 1, 3);
     steunen(m, 1, 3);
-    const auto meldingen = uitrekenen(m);
-    ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0].tekst, ritterNodig);
+    const Rekenresultaat r = bereken(m);
+    EXPECT_EQ(r.status, Rekenstatus::Beweeglijk);
+    ASSERT_EQ(r.meldingen.size(), 1u);
+    EXPECT_EQ(r.meldingen[0], (Melding{Melding::Soort::Waarschuwing, tekstBeweeglijk({2})}));
+    EXPECT_EQ(r.meldingen[0].tekst.rfind("Het trelmon is beweeglijk (labiel)", 0), 0u);
+    ASSERT_TRUE(r.mechanisme);
+    EXPECT_EQ(r.mechanisme->knopen, std::vector<int>{2});
+    EXPECT_NEAR_TOL(std::fabs(r.mechanisme->snelheid[2].vy), 1, 1e-12);
+    EXPECT_NEAR_TOL(r.mechanisme->snelheid[2].vx, 0, 1e-12);
+    EXPECT_TRUE(r.mechanisme->hoortBij(m));
     EXPECT_EQ(m.berekend[3] + m.berekend[4], 2);   // node 4 was solvable
     EXPECT_EQ(m.berekend[1] + m.berekend[2] + m.berekend[5], 0);
     verwachtAllesEindig(m);
     EXPECT_LE(grootsteOnbalans(m), 1e-6 * 1000);
 }
 
-TEST(Uitrekenen, ZeroLengthBarStaysUncalculated)
+TEST(Uitrekenen, ZeroLengthBarLeavesAMechanism)
 {
-    // Node 4 lies on node 3 and is joined to it and to node 1.
+    // Node 4 lies on node 3 and is joined to it and to node 1: a bar without
+    // length holds nothing, so node 4 can turn about node 1.
     Model m = driehoek();
     voegKnoopToe(m, 300, 400);
     voegStaafToe(m, 3, 4);
     voegStaafToe(m, 1, 4);
-    const auto meldingen = uitrekenen(m);
-    ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0].tekst, ritterNodig);
+    const Rekenresultaat r = bereken(m);
+    EXPECT_EQ(r.status, Rekenstatus::Beweeglijk);
+    ASSERT_EQ(r.meldingen.size(), 1u);
+    EXPECT_EQ(r.meldingen[0].tekst, tekstBeweeglijk({4}));
+    ASSERT_TRUE(r.mechanisme);
+    // Across bar 1-4, which runs along (200, 300).
+    const Knoopsnelheid v = r.mechanisme->snelheid[4];
+    EXPECT_NEAR_TOL(v.vx * 200 + v.vy * 300, 0, 1e-9);
     EXPECT_EQ(m.berekend[4], 0);
     verwachtAllesEindig(m);
     EXPECT_LE(grootsteOnbalans(m), 1e-6 * 1000);
@@ -237,18 +251,48 @@ TEST(Uitrekenen, BarStraightDownGetsTheRightSign)
     EXPECT_LE(grootsteOnbalans(m), 1e-6 * 1000);
 }
 
-TEST(Uitrekenen, RitterFlagKeepsCalculatedBars)
+TEST(Uitrekenen, RitterFlagKeepsCalculatedBarsWhileTheTrussStays)
 {
     Model m = prisma();
+    const double waar = volledigeOplossing(m).staafkracht[1];
     m.berekend[1] = 1;
-    m.staafkracht[1] = 123;
+    m.staafkracht[1] = waar;
     uitrekenen(m);
     EXPECT_EQ(m.berekend[1], 0);
     m.berekend[1] = 1;
     m.ritteractief = true;
-    uitrekenen(m);
+    m.ritterkenmerk = krachtenkenmerk(m);
+    EXPECT_EQ(bereken(m).status, Rekenstatus::Berekend);   // the joints go on from bar 1
     EXPECT_EQ(m.berekend[1], 1);
-    EXPECT_EQ(m.staafkracht[1], 123.0);
+    EXPECT_EQ(m.staafkracht[1], round6(waar));
+    EXPECT_LE(grootsteOnbalans(m), 1e-6 * 1000);
+
+    // A force fixed for one truss belongs to no other: any change drops it.
+    for (auto verander : {+[](Model& t) { t.knoop[3].x += 1; }, +[](Model& t) { t.last[3].v += 1; },
+                          +[](Model& t) { t.rolknoop = 3; }}) {
+        Model t = m;
+        verander(t);
+        EXPECT_EQ(bereken(t).status, Rekenstatus::KnopenStoppen);
+        EXPECT_FALSE(t.ritteractief);
+        EXPECT_EQ(t.berekend[1], 0);
+    }
+}
+
+TEST(Uitrekenen, AWrongKnownForceIsNeverPassedOn)
+{
+    // A known force that does not fit the truss (as a Ritter force would,
+    // had the truss changed under it): the joints meet a node they cannot
+    // balance, and the forces all come from the equilibrium matrix instead.
+    Model m = prisma();
+    m.berekend[1] = 1;
+    m.staafkracht[1] = 123;
+    m.ritteractief = true;
+    m.ritterkenmerk = krachtenkenmerk(m);
+    const auto direct = gaussKrachten(m);
+    EXPECT_EQ(bereken(m).status, Rekenstatus::Berekend);
+    EXPECT_EQ(aantalBerekend(m), m.aantalstaven);
+    for (int s = 1; s <= m.aantalstaven; ++s)
+        EXPECT_NEAR_TOL(m.staafkracht[s], direct[s], 1e-6 * 1000) << "bar " << s;
 }
 
 TEST(Uitrekenen, ForcesScaleWithTheLoads)

@@ -22,7 +22,7 @@ namespace {
 // and C sideways (G straight above C makes C-G vertical).
 struct Samengesteld {
     Model m;
-    int ae = 0, be = 0, cg = 0, ab = 0;
+    int ae = 0, be = 0, cg = 0, ab = 0, bc = 0, ef = 0;
 };
 
 Samengesteld samengesteld(bool gespiegeld, bool omgekeerd2 = false, bool omgekeerd3 = false,
@@ -38,14 +38,14 @@ Samengesteld samengesteld(bool gespiegeld, bool omgekeerd2 = false, bool omgekee
     const int d = voegKnoopToe(m, 450, y(200));           // left of E: unloaded
     const int e = voegKnoopToe(m, 600, y(100), 0, 600);
     const int f = voegKnoopToe(m, 750, y(200), -200, 800);
-    // G belongs to the right part; left of E it must carry no load, as the
-    // moment is taken over every node left of k.
-    const int g = voegKnoopToe(m, gx, y(verticaal ? 450 : 300), 0, gx < 600 ? 0 : 500);
+    // G belongs to the right part even where it lies left of E: the moments
+    // are those of the part without k, not of the nodes left of k.
+    const int g = voegKnoopToe(m, gx, y(verticaal ? 450 : 300), 0, 500);
     t.ab = voegStaafToe(m, a, b);
-    voegStaafToe(m, b, c);
+    t.bc = voegStaafToe(m, b, c);
     voegStaafToe(m, c, a);
     voegStaafToe(m, d, e);
-    voegStaafToe(m, e, f);
+    t.ef = voegStaafToe(m, e, f);
     voegStaafToe(m, f, g);
     voegStaafToe(m, g, d);
     voegStaafToe(m, d, f);
@@ -221,6 +221,57 @@ TEST(Ritter, DegenerateBarsAreRefused)
                   std::vector{waarschuwing("Kies andere gegevens voor de Ritter doorsnede.\n")});
         verwachtOngewijzigd(voor, m);
     }
+}
+
+TEST(Ritter, OnlyARealSectionIsAccepted)
+{
+    Samengesteld t = samengesteld(false);
+    uitrekenen(t.m);
+    // A-B and B-C meet in B, but without them and E-F the truss still hangs
+    // together: no section, whatever force the moments would give.
+    const Model voor = t.m;
+    const auto geenSnede = ritterstap(t.m, t.ef, t.ab, t.bc);
+    ASSERT_EQ(geenSnede.size(), 1u);
+    EXPECT_EQ(geenSnede[0], waarschuwing(tekstGeenSnede(t.ef, t.ab, t.bc)));
+    EXPECT_EQ(geenSnede[0].tekst,
+              "Dit is geen juiste opgave.\n\nDe staven " + std::to_string(t.ef) + ", " + std::to_string(t.ab) +
+                  " en " + std::to_string(t.bc) +
+                  " snijden het trelmon niet in twee delen:\nzonder deze drie staven moet het trelmon in precies "
+                  "twee\nlosse delen uiteenvallen. Kies een echte doorsnede.");
+    verwachtOngewijzigd(voor, t.m);
+
+    // Pratt girder: bars 1-2 and 1-5 cut node 1 off, but bar 5-6 lies
+    // inside the other part, so no moment about node 1 contains its force.
+    Model m = pratt();
+    reactiekrachten(m);
+    const Model prattVoor = m;
+    EXPECT_EQ(ritterstap(m, 4, 1, 5), std::vector{waarschuwing(kTekstRitterOnbepaald)});
+    verwachtOngewijzigd(prattVoor, m);
+    // Cutting node 1 off through bars 1-2 and 1-5 with 1-2 computed: that is
+    // a section, and about node 5 it gives 1-2 its force.
+    const auto direct = gaussKrachten(m);
+    EXPECT_TRUE(ritterstap(m, 1, 5, 9).empty());
+    EXPECT_NEAR_TOL(m.staafkracht[1], direct[1], 1e-6 * 1000);
+}
+
+TEST(Ritter, RefusedOnAMechanismOrWithoutSupports)
+{
+    // Pratt girder with its diagonal 5-3 moved beside the lower chord 2-3:
+    // the middle panel can shear. Bars 5-6 and the two 2-3 bars still cut
+    // it in two.
+    Model m = pratt();
+    m.staaf[9] = Staaf{2, 3};
+    reactiekrachten(m);
+    const Model voor = m;
+    const auto meldingen = ritterstap(m, 4, 2, 9);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst.rfind("Het trelmon is beweeglijk (labiel)", 0), 0u);
+    verwachtOngewijzigd(voor, m);
+
+    Model zonder = pratt();
+    zonder.rolknoop = 0;
+    EXPECT_EQ(ritterstap(zonder, 2, 4, 9), std::vector{waarschuwing(kTekstRitterOpleggingen)});
+    EXPECT_EQ(zonder.berekend[2], 0);
 }
 
 TEST(Afstandtotstaaf, AnyDirectionEitherEnd)

@@ -105,16 +105,44 @@ TEST_F(WindowCalculation, RitterRefusesThroughTheDialogAndThenSolves)
     form->Ritter1Click();
     EXPECT_EQ(berichten(), 1);
 
-    // A section through bars 1-2 and 1-3 (meeting at node 1) and bar 3-6.
+    // Bars 1-2 and 1-3 (meeting at node 1) and bar 3-6 do not cut the
+    // prism in two: refused, nothing calculated.
     kies(9, 1, 3);
-    int berekend = 0;
+    ASSERT_EQ(ui.of(Asked::Warning).size(), 2u);
+    EXPECT_EQ(ui.of(Asked::Warning)[1].text.toStdString(), tekstGeenSnede(9, 1, 3));
     for (int s = 1; s <= 9; ++s)
-        berekend += form->model().berekend[s];
-    EXPECT_GE(berekend, 1);
+        EXPECT_EQ(form->model().berekend[s], 0);
+    EXPECT_FALSE(form->model().ritteractief);
+
+    // A triangle and a braced quadrilateral joined by three bars: the
+    // section through A-E and B-E (meeting at E) and C-G gives C-G its
+    // force, and the joints do the rest.
+    Model delen = zd::test::truss({{100, 100}, {250, 200}, {100, 300}, {450, 200}, {600, 100}, {750, 200}, {600, 300}},
+                                  {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {4, 6}, {1, 5}, {2, 5}, {3, 7}});
+    delen.last[2].v = 10;
+    delen.last[3] = {3, 4};
+    delen.last[7].v = 5;
+    delen.scharnierknoop = 1;
+    delen.rolknoop = 6;
+    ASSERT_FALSE(schrijffile(dir.filePath("delen.trm").toStdString(), delen));
+    ui.answer(std::optional<QString>(dir.filePath("delen.trm")));
+    form->Open1Click();
+    ui.onDialog([](QDialog& d) {
+        auto& r = dynamic_cast<Tritterdlg&>(d);
+        r.staaf1spin->setValue(11);
+        r.staaf2spin->setValue(9);
+        r.staaf3spin->setValue(10);
+        return int(QDialog::Accepted);
+    });
+    ui.asked.clear();
+    form->Ritter1Click();
+    EXPECT_EQ(berichten(), 0);
+    for (int s = 1; s <= 11; ++s)
+        EXPECT_EQ(form->model().berekend[s], 1) << "bar " << s;
     EXPECT_TRUE(form->model().ritteractief);
     // A later activation keeps the flags.
     form->FormActivate();
-    EXPECT_EQ(form->model().berekend[9], 1);
+    EXPECT_EQ(form->model().berekend[11], 1);
 }
 
 // On a truss the joints cannot finish, F3 explains why once; closing the
