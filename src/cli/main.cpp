@@ -90,7 +90,7 @@ void drukTabel(std::string& out, const std::vector<zd::Row>& rows)
 
 std::string reactie(double qx, double qy, char sep)
 {
-    return "Qx=" + zd::fixedFormat(qx, 7, 0, sep) + " Qy=" + zd::fixedFormat(qy, 7, 0, sep);
+    return "Qx=" + zd::krachtFormat(qx, sep) + " Qy=" + zd::krachtFormat(qy, sep);
 }
 
 // Message text indented under its heading, without trailing blanks.

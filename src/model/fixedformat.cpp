@@ -102,3 +102,26 @@ std::string fixedFormat(double value, int precision, int decimals, char sep)
 }
 
 } // namespace zd
+
+namespace zd {
+
+std::string krachtFormat(double kN, char sep)
+{
+    constexpr int kHeleCijfers = 7;
+    if (!std::isfinite(kN))
+        return fixedFormat(kN, kHeleCijfers, 0, sep);
+    std::string s = fixedFormat(kN, kHeleCijfers + 2, 2, sep);
+    const std::size_t punt = s.find(sep);
+    const std::size_t heel = (punt == std::string::npos ? s.size() : punt) - (s[0] == '-' ? 1 : 0);
+    if (s.find('E') != std::string::npos || heel > kHeleCijfers)
+        return fixedFormat(kN, kHeleCijfers, 0, sep);
+    if (punt != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == sep)
+            s.pop_back();
+    }
+    return s;
+}
+
+} // namespace zd

@@ -43,8 +43,9 @@ std::vector<Row> knooptabel(const Model& m, char sep)
 int geteldeknopen(const Model& m)
 {
     int k = 0;
+    // As the determinacy check counts them: a node on the x axis is a node.
     for (int i = 1; i <= m.aantalknopen; ++i)
-        if (m.knoop[i].x != 0.0 && m.knoop[i].y != 0.0)
+        if (knoopInGebruik(m, i))
             ++k;
     return k;
 }
@@ -78,7 +79,9 @@ std::vector<Row> staaftabel(const Model& m, char sep)
             r[1] = std::to_string(s.begin) + " - " + std::to_string(s.eind);
             r[2] = fixedFormat(staaflengte(m, i), 6, 0, sep);
             r[3] = fixedFormat(staafhoek(m, i), 4, 1, sep);
-            r[4] = fixedFormat(m.staafkracht[i], 6, 0, sep);
+            // Only a force the last calculation found belongs to this truss.
+            if (m.berekend[i])
+                r[4] = krachtFormat(m.staafkracht[i], sep);
         }
         rows.push_back(std::move(r));
     }
@@ -90,8 +93,7 @@ std::vector<Row> lasttabel(const Model& m, char sep)
     std::vector<Row> rows;
     rows.push_back({"Knooppunt", "Horizontaal", "Verticaal"});
     for (int i = 1; i <= m.aantalknopen; ++i)
-        rows.push_back({std::to_string(i), fixedFormat(m.last[i].h, 3, 3, sep),
-                        fixedFormat(m.last[i].v, 3, 3, sep)});
+        rows.push_back({std::to_string(i), krachtFormat(m.last[i].h, sep), krachtFormat(m.last[i].v, sep)});
     return rows;
 }
 

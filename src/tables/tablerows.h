@@ -24,17 +24,19 @@ double tekeneenheden(const Model& m, double mm);
 // Row 0 holds the titles, then one row per node 1..aantalknopen.
 std::vector<Row> knooptabel(const Model& m, char sep);
 
-// Number of nodes that lie on neither axis: the nodes the count check uses.
+// Number of nodes in use (x not 0), counted as the determinacy check counts.
 int geteldeknopen(const Model& m);
 
 // "Er zijn ..." sentence comparing the bars with 2k - 3 for k counted nodes.
 std::string staaftabeltekst(const Model& m);
 
 // Row 0 holds the 9 titles, then one row per bar slot 1..aantalstaven; a slot
-// without a bar gives a row of empty cells.
+// without a bar gives a row of empty cells. The force (krachtFormat) is shown
+// only for bars the last calculation found.
 std::vector<Row> staaftabel(const Model& m, char sep);
 
-// Row 0 holds the titles, then one row per node 1..aantalknopen.
+// Row 0 holds the titles, then one row per node 1..aantalknopen; loads in
+// krachtFormat.
 std::vector<Row> lasttabel(const Model& m, char sep);
 
 } // namespace zd

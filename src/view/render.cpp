@@ -99,6 +99,15 @@ QString Tekenblad::getal(double value) const
     return s;
 }
 
+QString Tekenblad::kracht(double kN) const
+{
+    const bool ascii = sep_.unicode() < 128;
+    QString s = QString::fromStdString(krachtFormat(kN, ascii ? static_cast<char>(sep_.unicode()) : '.'));
+    if (!ascii)
+        s.replace(QLatin1Char('.'), sep_);
+    return s;
+}
+
 void Tekenblad::pen(const QColor& c)
 {
     // A flat cap drops the end pixel with the larger coordinate, which leaves
@@ -195,8 +204,12 @@ void plaatslengte(Tekenblad& t, int staaf, Pixel a, Pixel b)
 
 void plaatskracht(Tekenblad& t, int staaf, Pixel a, Pixel b)
 {
+    // A force the last calculation did not find belongs to no truss shown:
+    // an uncalculated (lime) bar has no number.
+    if (!t.m.berekend[staaf])
+        return;
     // Centred on the number alone; the leading space pushes the digits right.
-    const QString s = t.getal(t.m.staafkracht[staaf]);
+    const QString s = t.kracht(t.m.staafkracht[staaf]);
     const Punt64 mid = midden(a, b);
     t.tekst(mid.x - t.breedte(s) / 2, mid.y - t.hoogte() / 2, QLatin1Char(' ') + s, kleur::zwart);
 }
@@ -226,8 +239,8 @@ void tekenrol(Tekenblad& t, int knoop)
     cirkel(t, gedraaid(8, 25), 5);
     t.lijn(gedraaid(-16, 30), gedraaid(16, 30));
 
-    const QString s = QStringLiteral("Qx=") + t.getal(t.m.rolreactiex) + QStringLiteral(" Qy=") +
-                      t.getal(t.m.rolreactiey);
+    const QString s = QStringLiteral("Qx=") + t.kracht(t.m.rolreactiex) + QStringLiteral(" Qy=") +
+                      t.kracht(t.m.rolreactiey);
     const int w = t.breedte(s);
     if (hoek >= 0 && hoek < kRolLabelGrens)
         t.tekst(q.x - w / 2, b.y + 11, s, kleur::zwart, w);
@@ -244,8 +257,8 @@ void tekenscharnier(Tekenblad& t, int knoop)
     t.pen(kleur::zwart);
     t.p.setBrush(kleur::wit);
     t.lijnen({q, {q.x - 10, q.y + 20}, {q.x + 10, q.y + 20}, q});
-    const QString s = QStringLiteral("Qx=") + t.getal(t.m.scharnierreactiex) + QStringLiteral(" Qy=") +
-                      t.getal(t.m.scharnierreactiey);
+    const QString s = QStringLiteral("Qx=") + t.kracht(t.m.scharnierreactiex) + QStringLiteral(" Qy=") +
+                      t.kracht(t.m.scharnierreactiey);
     const int w = t.breedte(s);
     t.tekst(q.x - w / 2, q.y + 31, s, kleur::zwart, w);
 }
@@ -256,7 +269,7 @@ void tekenhorizontalelast(Tekenblad& t, double X, double Y, double h)
     if (!pos)
         return;
     const long long x = pos->x, y = pos->y;
-    const QString s = t.getal(h);
+    const QString s = t.kracht(h);
     const int w = t.breedte(s);
     t.pen(kleur::zwart);
     if (h > 0) {
@@ -276,7 +289,7 @@ void tekenverticalelast(Tekenblad& t, double X, double Y, double v)
     if (!pos)
         return;
     const long long x = pos->x, y = pos->y;
-    const QString s = t.getal(v);
+    const QString s = t.kracht(v);
     t.pen(kleur::zwart);
     if (v > 0) {
         t.lijnen({{x, y}, {x - 4, y - 20}, {x + 4, y - 20}, {x, y}});
@@ -306,7 +319,7 @@ void tekenresultante(Tekenblad& t, double X, double Y, double h, double v)
     t.lijnen({q, gedraaid(-20, 4), gedraaid(-20, -4), q});
     const Punt64 staart = gedraaid(-60, 0);
     t.lijn(gedraaid(-20, 0), staart);
-    t.tekst(staart.x, staart.y, t.getal(std::sqrt(h * h + v * v)), kleur::zwart);
+    t.tekst(staart.x, staart.y, t.kracht(std::sqrt(h * h + v * v)), kleur::zwart);
 }
 
 void tekenraster(Tekenblad& t)

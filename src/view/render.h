@@ -33,8 +33,10 @@ public:
     const Model& m;
     const ViewState& v;
 
-    // fixed(7, 0) with the decimal separator of this paint.
+    // fixed(7, 0) with the decimal separator of this paint (lengths).
     QString getal(double value) const;
+    // A force, reaction or load in kN: krachtFormat with this separator.
+    QString kracht(double kN) const;
     int breedte(const QString& s) const { return fm_.horizontalAdvance(s); }
     int hoogte() const { return fm_.height(); }
 

@@ -320,7 +320,7 @@ TEST_F(Cli, TextShowsEveryTableRowWithItsFormats)
     }
     EXPECT_NE(u.out.find(zd::staaftabeltekst(m)), std::string::npos);
     const auto qx = [](double x, double y) {
-        return "Qx=" + zd::fixedFormat(x, 7, 0, '.') + " Qy=" + zd::fixedFormat(y, 7, 0, '.') + "\n";
+        return "Qx=" + zd::krachtFormat(x, '.') + " Qy=" + zd::krachtFormat(y, '.') + "\n";
     };
     EXPECT_NE(u.out.find("knooppunt 1   " + qx(m.scharnierreactiex, m.scharnierreactiey)), std::string::npos)
         << "hinge\n" << u.out;

@@ -46,3 +46,36 @@ TEST(FixedFormat, UsesTheGivenDecimalSeparator)
     EXPECT_EQ(fixedFormat(1.1, 4, 1, ','), "1,1");
     EXPECT_EQ(fixedFormat(1500, 3, 3, ','), "1,5E3");
 }
+
+TEST(KrachtFormat, HundredthsWithoutTrailingZeros)
+{
+    struct Case { double v; const char* expected; };
+    const Case cases[] = {
+        {7.5, "7,5"},
+        {13.52, "13,52"},
+        {20, "20"},
+        {-30.05, "-30,05"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {-0.004, "0"},            // rounds to zero: no sign
+        {-0.005, "-0,01"},        // halves away from zero
+        {0.005, "0,01"},
+        {0.125, "0,13"},
+        {2.675, "2,67"},          // the double lies just below the half
+        {13.5234375, "13,52"},
+        {-28.9749, "-28,97"},
+        {99.999, "100"},
+        {-0.1, "-0,1"},
+        {1000.4, "1000,4"},
+        {6.123233995736766e-16, "0"},
+        {1e-300, "0"},
+        {9999999.99, "9999999,99"},
+        {9999999.996, "1E7"},     // eight integer digits: the short exponent form
+        {12345678, "1,234568E7"},
+        {-15000000, "-1,5E7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(krachtFormat(c.v, ','), c.expected) << c.v;
+    EXPECT_EQ(krachtFormat(-30.05), "-30.05");
+    EXPECT_EQ(krachtFormat(7.5, '.'), "7.5");
+}

@@ -118,11 +118,12 @@ TEST_F(StaafTabel, RefillsFromTheModelOnEveryOpening)
     EXPECT_EQ(d.geometry().width(), kolommen + 25);
     d.close();
     m.staafkracht[2] = -12.5;
+    m.berekend[2] = 1;
     wisstaaf(m, 8);
     m.aantalstaven = 7;
     d.show();
     EXPECT_EQ(d.StringGrid1->rowCount(), 8);
-    EXPECT_EQ(cel(d, 2, 4), "-13");
+    EXPECT_EQ(cel(d, 2, 4), "-12.5");
     EXPECT_EQ(d.Label1->text().toStdString(), "Er zijn 7 staven en 7 knooppunten, dus nog 4 staven te weinig.");
 }
 
@@ -133,15 +134,18 @@ TEST(TabelVensters, AngleWithTheLocaleSeparator)
     addNode(m, 100, 200);
     addBar(m, 1, 2);
     m.last[2] = {-2.5, 0};
+    m.staafkracht[1] = 7.5;
+    m.berekend[1] = 1;
     int gemarkeerd = 0;
     Tstaaftabeldlg staven(m, gemarkeerd);
     staven.setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
     staven.show();
     EXPECT_EQ(cel(staven, 1, 3), "-45,0");
+    EXPECT_EQ(cel(staven, 1, 4), "7,5");
     EXPECT_EQ(cel(staven, 1, 1), "1 - 2");
     Tlasttabeldlg lasten(m);
     lasten.show();   // the C locale of the tests
-    EXPECT_EQ(cel(lasten, 2, 1), "-2.500");
+    EXPECT_EQ(cel(lasten, 2, 1), "-2.5");
 }
 
 TEST(TabelVensters, NodeTableClosesOnF6AndEscapeOnly)

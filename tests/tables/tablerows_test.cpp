@@ -1,5 +1,7 @@
 #include "tables/tablerows.h"
 
+#include "analysis/analysis.h"
+
 #include "support/truss.h"
 
 #include <gtest/gtest.h>
@@ -78,16 +80,21 @@ TEST(Staaftabel, RowsWithLengthAngleAndForce)
     addBar(m, 1, 2);
     addBar(m, 2, 3);
     addBar(m, 1, 3);
-    m.staafkracht[2] = -1234.6;
+    m.staafkracht[2] = -1234.567;
     m.staafkracht[3] = 12345678;
+    m.berekend[2] = m.berekend[3] = 1;
     wisstaaf(m, 1);
     const auto rows = staaftabel(m, '.');
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], (Row{"staaf", "knooppunten", "lengte [mm]", "staafhoek [\u00B0]", "staafkracht [kN]",
                             "Profielnaam", "F  [mm2]", "I  [mm4]", "max.spanning[N/mm2]"}));
     EXPECT_EQ(rows[1], Row(9));     // the cleared slot keeps its row, all cells empty
-    EXPECT_EQ(rows[2], (Row{"2", "2 - 3", "200", "-53.1", "-1235", "", "", "", ""}));
-    EXPECT_EQ(rows[3], (Row{"3", "1 - 3", "240", "0.0", "1.23457E7", "", "", "", ""}));
+    EXPECT_EQ(rows[2], (Row{"2", "2 - 3", "200", "-53.1", "-1234.57", "", "", "", ""}));
+    EXPECT_EQ(rows[3], (Row{"3", "1 - 3", "240", "0.0", "1.234568E7", "", "", "", ""}));
+
+    // A force the last calculation did not find is not shown.
+    m.berekend[2] = 0;
+    EXPECT_EQ(staaftabel(m, '.')[2][4], "");
 }
 
 TEST(Staaftabel, NoBarsGivesOnlyTheTitles)
@@ -116,16 +123,40 @@ TEST(Staaftabeltekst, ThreeEndingsForFiveCountedNodes)
     }
 }
 
-TEST(Staaftabeltekst, NodesOnAnAxisAreNotCounted)
+TEST(Staaftabeltekst, CountsNodesAsTheCalculationDoes)
 {
+    // Nodes on the x axis are nodes; only a free slot (x = 0) is not.
     Model m;
     addNode(m, 10, 10);
     addNode(m, 20, 10);
     addNode(m, 30, 0);       // on the x axis
     addNode(m, 40, 10);
+    const int vrij = addNode(m, 50, 10);
+    m.knoop[vrij].x = 0;
     m.aantalstaven = 5;
-    EXPECT_EQ(geteldeknopen(m), 3);
-    EXPECT_EQ(staaftabeltekst(m), "Er zijn 5 staven en 3 knooppunten, dus 2 staven te veel !");
+    EXPECT_EQ(geteldeknopen(m), 4);
+    EXPECT_EQ(staaftabeltekst(m), "Er zijn 5 staven en 4 knooppunten, het trelmon is inwendig statisch bepaald.");
+    m.aantalstaven = 6;
+    EXPECT_EQ(staaftabeltekst(m), "Er zijn 6 staven en 4 knooppunten, dus 1 staven te veel !");
+}
+
+TEST(Staaftabeltekst, GirderOnTheXAxisAgreesWithTheCalculation)
+{
+    // A Pratt girder whose lower chord lies on the x axis: every bar is
+    // solved, and the table says the count is right.
+    Model m;
+    for (double x : {100, 300, 500, 700})
+        addNode(m, x, 0);
+    addNode(m, 300, 200);
+    addNode(m, 500, 200);
+    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {5, 6}, {1, 5}, {6, 4}, {2, 5}, {3, 6}, {5, 3}})
+        addBar(m, a, b);
+    m.scharnierknoop = 1;
+    m.rolknoop = 4;
+    m.last[2].v = 10;
+    EXPECT_EQ(bereken(m).status, Rekenstatus::Berekend);
+    EXPECT_TRUE(staafaantal_ok(m));
+    EXPECT_EQ(staaftabeltekst(m), "Er zijn 9 staven en 6 knooppunten, het trelmon is inwendig statisch bepaald.");
 }
 
 TEST(Staaftabeltekst, FewerThanTwoCountedNodesSaysSoWithoutNegativeCounts)
@@ -134,8 +165,7 @@ TEST(Staaftabeltekst, FewerThanTwoCountedNodesSaysSoWithoutNegativeCounts)
         Model m;
         for (int i = 1; i <= knopen; ++i)
             addNode(m, 10, 10);
-        addNode(m, 0.0001, 0);   // slot in use on the axis, not counted
-        m.aantalknopen = knopen + 1;
+        m.aantalknopen = knopen + 1;   // a free slot in the range, not counted
         m.aantalstaven = 1;
         const std::string t = staaftabeltekst(m);
         EXPECT_EQ(t, "Er zijn 1 staven en " + std::to_string(knopen) +
@@ -155,9 +185,9 @@ TEST(Lasttabel, ComponentsForEveryNode)
     const auto rows = lasttabel(m, ',');
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], (Row{"Knooppunt", "Horizontaal", "Verticaal"}));
-    EXPECT_EQ(rows[1], (Row{"1", "3,000", "4,000"}));
-    EXPECT_EQ(rows[2], (Row{"2", "0,000", "0,000"}));
-    EXPECT_EQ(rows[3], (Row{"3", "-1,5E3", "0,123"}));
+    EXPECT_EQ(rows[1], (Row{"1", "3", "4"}));
+    EXPECT_EQ(rows[2], (Row{"2", "0", "0"}));
+    EXPECT_EQ(rows[3], (Row{"3", "-1500", "0,12"}));
 }
 
 } // namespace

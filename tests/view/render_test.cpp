@@ -229,6 +229,26 @@ TEST_F(Render, NumbersUseTheGivenDecimalSeparator)
     }
     for (double x = -20000.0; x <= 20000.0; x += 0.125)
         ASSERT_EQ(t.getal(x).toStdString(), fixedFormat(x, 7, 0, ',')) << x;
+    // Forces, reactions and loads: hundredths, no trailing zeros.
+    EXPECT_EQ(t.kracht(7.5), "7,5");
+    EXPECT_EQ(t.kracht(-30.05), "-30,05");
+    EXPECT_EQ(t.kracht(20), "20");
+    Tekenblad arabisch(p, m, v, QChar(0x066B));
+    EXPECT_EQ(arabisch.kracht(13.52), QString("13") + QChar(0x066B) + "52");
+}
+
+TEST_F(Render, OnlyCalculatedBarsShowAForce)
+{
+    const int a = node(60, 100), b = node(340, 100), c = node(60, 200), d = node(340, 200);
+    const int boven = bar(a, b, true), onder = bar(c, d, false);
+    m.staafkracht[boven] = 7.5;
+    m.staafkracht[onder] = 123;   // left from an earlier calculation
+    v.toonstaafnummers = false;
+    v.toonkrachten = true;
+    paint();
+    EXPECT_GT(count(QRect(185, 90, 40, 21), kleur::zwart), 0);
+    EXPECT_EQ(count(QRect(150, 190, 100, 21), kleur::zwart), 0);
+    EXPECT_EQ(at(200, 200), kleur::limoen);   // no label box over the lime bar
 }
 
 TEST_F(Render, RollerSymbolTurnsAndItsLabelFollowsTheAngle)
