@@ -461,12 +461,13 @@ private:
 
 } // namespace
 
-void TForm1::reken(const std::function<std::vector<Melding>(const RekenOpties&)>& berekening, bool stil)
+std::optional<Rekenresultaat> TForm1::reken(const std::function<Rekenresultaat(const RekenOpties&)>& berekening,
+                                            bool stil)
 {
     if (rekent_)
-        return;
+        return std::nullopt;
     rekent_ = true;
-    std::vector<Melding> meldingen;
+    Rekenresultaat resultaat;
     bool escape = false;
     {
         RekenSluis sluis(m_.afbreken);
@@ -474,7 +475,7 @@ void TForm1::reken(const std::function<std::vector<Melding>(const RekenOpties&)>
         opties.deeltrelmon = !Panel5->isHidden();
         opties.verwerkBerichten = [] { QCoreApplication::processEvents(); };
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        meldingen = berekening(opties);
+        resultaat = berekening(opties);
         QApplication::restoreOverrideCursor();
         escape = sluis.escape;
     }
@@ -483,7 +484,7 @@ void TForm1::reken(const std::function<std::vector<Melding>(const RekenOpties&)>
     if (ritterGemeld_ && !(*ritterGemeld_ == stand))
         ritterGemeld_.reset();
     if (!stil) {
-        for (const Melding& melding : meldingen) {
+        for (const Melding& melding : resultaat.meldingen) {
             if (melding.tekst == kTekstRitterNodig) {
                 if (ritterGemeld_)
                     continue;
@@ -498,11 +499,24 @@ void TForm1::reken(const std::function<std::vector<Melding>(const RekenOpties&)>
     }
     if (escape)
         close();
+    return resultaat;
 }
 
 void TForm1::uitrekenen(bool stil)
 {
-    reken([this](const RekenOpties& o) { return zd::uitrekenen(m_, o); }, stil);
+    if (auto r = reken([this](const RekenOpties& o) { return bereken(m_, o); }, stil))
+        v_.mechanisme = std::move(r->mechanisme);
+}
+
+void TForm1::naVerplaatsing()
+{
+    // The last calculation, before the move, found a mechanism already.
+    const bool alBeweeglijk = v_.mechanisme.has_value();
+    // Each arrow key moves a little: the long Ritter explanation on every
+    // step would be in the way, a truss that just became a mechanism not.
+    uitrekenen(true);
+    if (v_.mechanisme && !alBeweeglijk)
+        ui_.warning(QString::fromStdString(tekstBeweeglijk(v_.mechanisme->knopen)));
 }
 
 void TForm1::planActivering()

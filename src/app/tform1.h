@@ -82,7 +82,8 @@ public:
     void setHerstelmap(const QString& map);
     Herstelkopie& herstelkopie() { return *herstel_; }
     // Recalculates reactions and forces; shows the calculation's messages
-    // unless `stil` (the recalculation on activation is silent).
+    // unless `stil` (the recalculation on activation is silent). The
+    // mechanism it finds, if any, goes into the view state to be drawn.
     void uitrekenen(bool stil = false);
     // Full reset of truss, view and window fields (New, Open).
     void initieren();
@@ -194,7 +195,13 @@ protected:
 private:
     void FormCreate();
     void planActivering();
-    void reken(const std::function<std::vector<Melding>(const RekenOpties&)>& berekening, bool stil);
+    // Runs one calculation with the window's event handling; nothing when a
+    // calculation is already running.
+    std::optional<Rekenresultaat> reken(const std::function<Rekenresultaat(const RekenOpties&)>& berekening,
+                                        bool stil);
+    // After nodes were moved: the forces of the new geometry, silently but
+    // for the warning when the move made the truss a mechanism.
+    void naVerplaatsing();
     void maakMenus();
     void maakStatusbalk();
     void schrijfTitel();

@@ -193,8 +193,11 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
                 }
             }
         }
-        if (X != drukpuntx_ || Y != drukpunty_)
+        if (X != drukpuntx_ || Y != drukpunty_) {
+            // The forces shown must belong to the geometry shown.
+            naVerplaatsing();
             herteken();
+        }
     }
     if (kaderactief_) {
         kaderactief_ = false;
@@ -339,6 +342,7 @@ void TForm1::verschuifKnopen(int dx, int dy, bool alleenGeselecteerd)
             m_.knoop[i].y += dy;
         }
     }
+    naVerplaatsing();
     herteken();
 }
 

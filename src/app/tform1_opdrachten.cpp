@@ -104,7 +104,15 @@ void TForm1::Ritter1Click()
     const int s1 = ritterdlg_->staaf1spin->value();
     const int s2 = ritterdlg_->staaf2spin->value();
     const int s3 = ritterdlg_->staaf3spin->value();
-    reken([&](const RekenOpties& o) { return ritterstap(m_, s1, s2, s3, o); }, false);
+    // A refused step changes nothing; a taken one recalculates, and a truss
+    // that moves is refused before: the mechanism drawn stays as it is.
+    reken(
+        [&](const RekenOpties& o) {
+            Rekenresultaat r;
+            r.meldingen = ritterstap(m_, s1, s2, s3, o);
+            return r;
+        },
+        false);
     herteken();
 }
 void TForm1::Help1Click()

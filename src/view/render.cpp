@@ -226,9 +226,11 @@ void tekenrol(Tekenblad& t, int knoop)
         return;
     const Punt64 q = p64(*pos);
     const double hoek = t.m.rolhoek;
+    // The roller angle counts counter-clockwise, draaipunt turns clockwise
+    // on the screen.
     auto gedraaid = [&](long long dx, long long dy) {
         Punt64 r{q.x + dx, q.y + dy};
-        draaipunt(q, r, hoek);
+        draaipunt(q, r, -hoek);
         return r;
     };
     t.pen(kleur::zwart);
@@ -242,8 +244,11 @@ void tekenrol(Tekenblad& t, int knoop)
     const QString s = QStringLiteral("Qx=") + t.kracht(t.m.rolreactiex) + QStringLiteral(" Qy=") +
                       t.kracht(t.m.rolreactiey);
     const int w = t.breedte(s);
+    // Below the lower corner of the triangle, which for angles from 0 up is
+    // the corner A (the label stays where it was before the symbol turned
+    // the other way).
     if (hoek >= 0 && hoek < kRolLabelGrens)
-        t.tekst(q.x - w / 2, b.y + 11, s, kleur::zwart, w);
+        t.tekst(q.x - w / 2, a.y + 11, s, kleur::zwart, w);
     else if (hoek < 0)
         t.tekst(q.x - w / 2, q.y + 40, s, kleur::zwart, w);
 }
@@ -354,6 +359,60 @@ void tekenraster(Tekenblad& t)
     }
 }
 
+void tekenmechanisme(Tekenblad& t, const Mechanisme& mech)
+{
+    // Screen offset of a node in the drawn motion (model y is upward).
+    const auto schuif = [&](int n) {
+        const Knoopsnelheid s = mech.snelheid[static_cast<std::size_t>(n)];
+        return Punt64{std::llround(kMechanismeSchuif * s.vx), std::llround(-kMechanismeSchuif * s.vy)};
+    };
+    const auto scherm = [&](int n) -> std::optional<Punt64> {
+        if (n < 1 || n > kSlots)
+            return std::nullopt;
+        const auto p = naarscherm(t.v, t.m.knoop[n].x, t.m.knoop[n].y);
+        if (!p)
+            return std::nullopt;
+        return p64(*p);
+    };
+    const auto beweegt = [&](int n) {
+        return std::find(mech.knopen.begin(), mech.knopen.end(), n) != mech.knopen.end();
+    };
+
+    t.p.setPen(QPen(kleur::oranje, 1, Qt::DashLine, Qt::SquareCap));
+    for (int i = 1; i <= std::min(t.m.aantalstaven, kSlots); ++i) {
+        const Staaf& s = t.m.staaf[i];
+        if (s.begin == 0 || (!beweegt(s.begin) && !beweegt(s.eind)))
+            continue;
+        const auto a = scherm(s.begin), b = scherm(s.eind);
+        if (!a || !b)
+            continue;
+        const Punt64 da = beweegt(s.begin) ? schuif(s.begin) : Punt64{};
+        const Punt64 db = beweegt(s.eind) ? schuif(s.eind) : Punt64{};
+        t.lijn({a->x + da.x, a->y + da.y}, {b->x + db.x, b->y + db.y});
+    }
+
+    t.pen(kleur::oranje);
+    t.p.setBrush(Qt::NoBrush);
+    for (int n : mech.knopen) {
+        const auto q = scherm(n);
+        if (!q)
+            continue;
+        cirkel(t, *q, 7);
+        const Punt64 d = schuif(n);
+        const double lengte = std::hypot(static_cast<double>(d.x), static_cast<double>(d.y));
+        if (lengte < 8)
+            continue;
+        // Arrow from the node to where the motion takes it.
+        const double ux = static_cast<double>(d.x) / lengte, uy = static_cast<double>(d.y) / lengte;
+        const Punt64 punt{q->x + d.x, q->y + d.y};
+        const auto hoek = [&](double zij) {
+            return Punt64{punt.x + std::llround(-8 * ux + zij * 4 * uy), punt.y + std::llround(-8 * uy - zij * 4 * ux)};
+        };
+        t.lijn(*q, punt);
+        t.lijnen({hoek(1), punt, hoek(-1)});
+    }
+}
+
 void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decimalSeparator)
 {
     p.save();
@@ -415,6 +474,9 @@ void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decim
                 tekenverticalelast(t, X, Y, vv);
         }
     }
+
+    if (v.mechanisme && v.mechanisme->hoortBij(m))
+        tekenmechanisme(t, *v.mechanisme);
     p.restore();
 }
 

@@ -74,8 +74,17 @@ void plaatskracht(Tekenblad& t, int staaf, Pixel a, Pixel b);
 void plaatslengte(Tekenblad& t, int staaf, Pixel a, Pixel b);
 void plaatsknoopnummer(Tekenblad& t, int knoop, Pixel p);
 
+// The roller symbol hangs along the line of its reaction, (sin a, cos a) on
+// the screen for the roller angle a, so its rolling surface is perpendicular
+// to the reaction the program computes: at 30 degrees it rises to the right.
 void tekenrol(Tekenblad& t, int knoop);
 void tekenscharnier(Tekenblad& t, int knoop);
+
+// A mechanism (when it belongs to the truss drawn): each moving node ringed,
+// an arrow along its velocity, and the bars at moving nodes dashed in their
+// moved position. The fastest node moves kMechanismeSchuif pixels.
+void tekenmechanisme(Tekenblad& t, const Mechanisme& mech);
+constexpr int kMechanismeSchuif = 40;
 
 // Load arrows at the unrounded node position (X, Y).
 void tekenhorizontalelast(Tekenblad& t, double X, double Y, double h);
@@ -98,6 +107,7 @@ inline const QColor zwart{0, 0, 0};
 inline const QColor wit{255, 255, 255};
 inline const QColor magenta{255, 0, 255};
 inline const QColor raster{222, 222, 222};
+inline const QColor oranje{255, 128, 0};   // a mechanism
 } // namespace kleur
 
 // Largest roller angle (radians, exclusive) that still gets its label.

@@ -1,8 +1,11 @@
 #pragma once
-// View state of the main window: zoom, pixel shifts, text size and the label
-// toggles. Nothing here is stored in the truss file (the scale lives in the
-// model because the file carries it).
+// View state of the main window: zoom, pixel shifts, text size, the label
+// toggles and the mechanism to show. Nothing here is stored in the truss file
+// (the scale lives in the model because the file carries it).
+#include "analysis/stabiliteit.h"
 #include "model/real6.h"
+
+#include <optional>
 
 namespace zd {
 
@@ -23,6 +26,11 @@ struct ViewState {
     // The drawing grid: a view aid only, neither in the file nor undone.
     bool raster = false;
     double rasterafstand = 1000.0; // millimetres
+
+    // The mechanism the last calculation found. It is drawn only while the
+    // truss still has the shape it was found for (Mechanisme::hoortBij), so
+    // any change to nodes, bars or supports takes it off the drawing.
+    std::optional<Mechanisme> mechanisme;
 };
 
 // The view side of emptying the truss.
@@ -35,6 +43,7 @@ inline void initieren(ViewState& v)
     v.verschuivingy = 0;
     v.vergroting = 1.0;
     v.karaktergrootte = 6;
+    v.mechanisme.reset();
 }
 
 } // namespace zd

@@ -8,6 +8,7 @@
 #include "support/scripteddialogs.h"
 #include "support/truss.h"
 #include "view/render.h"
+#include "view/transform.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -143,6 +144,123 @@ TEST_F(WindowCalculation, RitterRefusesThroughTheDialogAndThenSolves)
     // A later activation keeps the flags.
     form->FormActivate();
     EXPECT_EQ(form->model().berekend[11], 1);
+    // Moving a node changes the truss: the Ritter force goes with it.
+    form->model().geselecteerd[7] = 1;
+    form->FormKeyDown(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_FALSE(form->model().ritteractief);
+    EXPECT_EQ(form->model().berekend[11], 0);
+}
+
+namespace {
+
+// Triangle on a 400-unit span with its top node 3 at (300, 101), 10 kN down.
+Model spits()
+{
+    Model m = zd::test::truss({{100, 100}, {500, 100}, {300, 101}}, {{1, 2}, {1, 3}, {2, 3}});
+    m.scharnierknoop = 1;
+    m.rolknoop = 2;
+    m.last[3].v = 10;
+    return m;
+}
+
+int oranje(const QImage& beeld)
+{
+    int n = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            n += QColor(beeld.pixel(x, y)) == kleur::oranje;
+    return n;
+}
+
+} // namespace
+
+TEST_F(WindowCalculation, MovedNodesGetTheForcesOfTheirNewPlace)
+{
+    Model driehoek = spits();
+    driehoek.knoop[3].y = 300;
+    ASSERT_FALSE(schrijffile(dir.filePath("driehoek.trm").toStdString(), driehoek));
+    ui.answer(std::optional<QString>(dir.filePath("driehoek.trm")));
+    form->Open1Click();
+    ASSERT_EQ(m().berekend[2], 1);
+    const double voor = m().staafkracht[2];
+    m().geselecteerd[3] = 1;
+
+    // Ctrl+drag 50 pixels up, then Ctrl+arrow one unit to the right: each
+    // time the forces are those of a fresh calculation of the moved truss.
+    const auto pixel = naarscherm(v(), m().knoop[3].x, m().knoop[3].y);
+    ASSERT_TRUE(pixel);
+    sleep(Qt::LeftButton, Qt::ControlModifier, {pixel->x, pixel->y}, {pixel->x, pixel->y - 50});
+    for (int stap = 0; stap < 2; ++stap) {
+        SCOPED_TRACE(stap);
+        if (stap == 1)
+            form->FormKeyDown(Qt::Key_Right, Qt::ControlModifier);
+        Model vers = m();
+        ASSERT_EQ(bereken(vers).status, Rekenstatus::Berekend);
+        for (int s = 1; s <= 3; ++s) {
+            EXPECT_EQ(m().berekend[s], 1);
+            EXPECT_EQ(m().staafkracht[s], vers.staafkracht[s]) << "bar " << s;
+        }
+    }
+    EXPECT_NE(m().staafkracht[2], voor);
+    EXPECT_EQ(m().knoop[3].x, 301.0);
+    EXPECT_EQ(berichten(), 0);
+}
+
+TEST_F(WindowCalculation, AMoveIntoAMechanismWarnsOnceAndTheDrawingShowsIt)
+{
+    ASSERT_FALSE(schrijffile(dir.filePath("spits.trm").toStdString(), spits()));
+    ui.answer(std::optional<QString>(dir.filePath("spits.trm")));
+    form->Open1Click();
+    ASSERT_EQ(m().berekend[1], 1);
+    EXPECT_FALSE(v().mechanisme);
+    m().geselecteerd[3] = 1;
+    ui.asked.clear();
+
+    // Node 3 onto the line 1-2: it can move up and down.
+    form->FormKeyDown(Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_EQ(ui.of(Asked::Warning).size(), 1u);
+    EXPECT_EQ(ui.of(Asked::Warning)[0].text.toStdString(), tekstBeweeglijk({3}));
+    ASSERT_TRUE(v().mechanisme);
+    EXPECT_EQ(v().mechanisme->knopen, std::vector<int>{3});
+    EXPECT_GT(oranje(form->PaintBox1->picture()), 30);
+    // Along the line it stays a mechanism: the warning is not repeated.
+    form->FormKeyDown(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(berichten(), 1);
+    EXPECT_TRUE(v().mechanisme);
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(m().berekend[s], 0);
+    // Off the line it is a truss again.
+    form->FormKeyDown(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(berichten(), 1);
+    EXPECT_FALSE(v().mechanisme);
+    EXPECT_EQ(oranje(form->PaintBox1->picture()), 0);
+    EXPECT_EQ(m().berekend[1], 1);
+}
+
+TEST_F(WindowCalculation, OpeningAMechanismWarnsAndAnyChangeTakesTheDrawingAway)
+{
+    Model haak = zd::test::truss({{100, 100}, {300, 100}, {300, 300}, {100, 300}, {500, 300}},
+                                 {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {3, 5}});
+    haak.scharnierknoop = 1;
+    haak.rolknoop = 2;
+    haak.last[5].v = 10;
+    ASSERT_FALSE(schrijffile(dir.filePath("haak.trm").toStdString(), haak));
+    ui.answer(std::optional<QString>(dir.filePath("haak.trm")));
+    form->Open1Click();
+    ASSERT_EQ(ui.of(Asked::Warning).size(), 1u);
+    EXPECT_EQ(ui.of(Asked::Warning)[0].text.toStdString(), tekstBeweeglijk({5}));
+    EXPECT_TRUE(ui.of(Asked::Information).empty());   // not the Ritter text
+    for (int s = 1; s <= 7; ++s)
+        EXPECT_EQ(m().berekend[s], 0);
+    EXPECT_GT(oranje(form->PaintBox1->picture()), 30);
+    form->FormActivate();   // silent, and still drawn
+    EXPECT_EQ(berichten(), 1);
+    EXPECT_GT(oranje(form->PaintBox1->picture()), 30);
+
+    // A change that does not recalculate: the drawing drops it at once.
+    m().knoop[5].y = 320;
+    form->herteken();
+    EXPECT_EQ(oranje(form->PaintBox1->picture()), 0);
 }
 
 // On a truss the joints cannot finish, F3 explains why once; closing the

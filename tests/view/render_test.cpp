@@ -1,5 +1,7 @@
 #include "view/render.h"
 
+#include "analysis/analysis.h"
+#include "analysis/stabiliteit.h"
 #include "model/fixedformat.h"
 
 #include <QImage>
@@ -251,39 +253,102 @@ TEST_F(Render, OnlyCalculatedBarsShowAForce)
     EXPECT_EQ(at(200, 200), kleur::limoen);   // no label box over the lime bar
 }
 
-TEST_F(Render, RollerSymbolTurnsAndItsLabelFollowsTheAngle)
+TEST_F(Render, MechanismIsDrawnWhileTheTrussKeepsItsShape)
+{
+    // Node 3 hangs from node 2 on one bar: it can move up and down.
+    const int a = node(100, 200), b = node(250, 200), c = node(250, 100), d = node(350, 200);
+    bar(a, b);
+    bar(b, c);
+    bar(a, c);
+    bar(b, d);
+    m.scharnierknoop = a;
+    m.rolknoop = b;
+    v.toonstaafnummers = false;
+    const Stabiliteit s = stabiliteit(m);
+    ASSERT_TRUE(s.mechanisme);
+    ASSERT_EQ(s.mechanisme->knopen, std::vector<int>{d});
+    v.mechanisme = s.mechanisme;
+    paint();
+    // A ring round node 4, an arrow 40 pixels up or down, and bar 2-4 dashed
+    // in its moved position.
+    EXPECT_GT(count(QRect(342, 192, 17, 17), kleur::oranje), 20);
+    const int pijl = count(QRect(345, 150, 11, 35), kleur::oranje) + count(QRect(345, 215, 11, 35), kleur::oranje);
+    EXPECT_GT(pijl, 30);
+    EXPECT_GT(count(QRect(260, 170, 80, 60), kleur::oranje), 10);
+    EXPECT_EQ(count(QRect(0, 0, 300, 300), kleur::oranje), count(QRect(245, 155, 55, 90), kleur::oranje));
+
+    // Once the truss changes, the old mechanism is no longer drawn.
+    m.knoop[d].y += 1;
+    paint();
+    EXPECT_EQ(count(img.rect(), kleur::oranje), 0);
+}
+
+TEST_F(Render, RollerSurfaceIsPerpendicularToTheComputedReaction)
 {
     struct Case {
         double degrees;
         int labelTop;   // first row of the label relative to the node; 0 = no label
-        bool symbolLeft;
     };
-    // At 0 degrees B.y = Y + 20, so the label starts at Y + 31; at 90 degrees
-    // B is turned to Y + 10 and at 125 degrees to Y - 3.
-    for (const Case c : {Case{0, 31, false}, Case{90, 21, true}, Case{-30, 40, false}, Case{125, 8, true},
-                         Case{126, 0, true}, Case{180, 0, false}}) {
-        initieren(m);
-        const int n = node(200, 100);
-        m.rolknoop = n;
-        m.rolhoek = c.degrees * kGraad;
-        m.rolreactiex = 0;
-        m.rolreactiey = -500;
-        paint();
+    // The label sits 11 rows below the lower corner of the triangle: at 0
+    // degrees Y + 20, at 90 degrees Y + 10, at 125 degrees Y - 3.
+    for (const Case c : {Case{0, 31}, Case{30, 33}, Case{90, 21}, Case{-30, 40}, Case{125, 8}, Case{180, 0}}) {
         SCOPED_TRACE(c.degrees);
-        // The ground line: below the node upright, at X - 30 when turned by 90 degrees.
-        if (c.degrees == 0) {
-            EXPECT_EQ(at(190, 130), kleur::zwart);
-            EXPECT_EQ(at(192, 125), kleur::wit);   // inside a wheel
+        // The reactions as the program computes them: hinge at pixel
+        // (60, 150), roller at (200, 100), a load of 10 kN at (130, 60).
+        Model calc;
+        initieren(calc);
+        m = calc;
+        const int h = node(60, 150), r = node(200, 100), l = node(130, 60);
+        calc.knoop = m.knoop;
+        calc.aantalknopen = 3;
+        calc.staaf[1] = {1, 2};
+        calc.staaf[2] = {2, 3};
+        calc.staaf[3] = {1, 3};
+        calc.aantalstaven = 3;
+        calc.last[l] = {0, 10};
+        calc.scharnierknoop = h;
+        calc.rolknoop = r;
+        calc.rolhoek = c.degrees * kGraad;
+        ASSERT_TRUE(reactiekrachten(calc).empty());
+        m.rolknoop = r;
+        m.rolhoek = calc.rolhoek;
+        m.rolreactiex = calc.rolreactiex;
+        m.rolreactiey = calc.rolreactiey;
+        paint();
+
+        // The reaction's line on the screen (y downward, as the reaction's
+        // vertical component), pointed to the side the symbol hangs on.
+        const double rx = calc.rolreactiex, ry = calc.rolreactiey, R = std::hypot(rx, ry);
+        ASSERT_GT(R, 1.0);
+        double nx = rx / R, ny = ry / R;
+        if (nx * std::sin(calc.rolhoek) + ny * std::cos(calc.rolhoek) < 0) {
+            nx = -nx;
+            ny = -ny;
         }
-        EXPECT_EQ(at(170, 100) == kleur::zwart, c.degrees == 90);
+        // The ground line, 30 pixels from the node along that line, runs
+        // across it; where a symbol turned the other way would have it,
+        // nothing is drawn.
+        for (const double t : {-14.0, -7.0, 7.0, 14.0}) {
+            const int gx = int(std::lround(200 + 30 * nx - t * ny)), gy = int(std::lround(100 + 30 * ny + t * nx));
+            EXPECT_TRUE(near(gx, gy, kleur::zwart)) << "ground line at " << t;
+            if (c.degrees != 0 && c.degrees != 180) {
+                const double mx = -nx, my = ny;   // mirrored about the vertical through the node
+                const int wx = int(std::lround(200 + 30 * mx - t * my)), wy = int(std::lround(100 + 30 * my + t * mx));
+                if (c.labelTop == 0 || wy + 1 < 100 + c.labelTop) {   // clear of the label
+                    EXPECT_EQ(count(QRect(wx - 1, wy - 1, 3, 3), kleur::zwart), 0) << "mirrored at " << t;
+                }
+            }
+        }
+        // Between the ground line and the node: the two wheels, white inside.
+        EXPECT_EQ(at(int(std::lround(200 + 25 * nx - 8 * ny)), int(std::lround(100 + 25 * ny + 8 * nx))), kleur::wit);
+
         if (c.labelTop == 0) {
-            EXPECT_EQ(count(QRect(120, 108, 160, 80), kleur::zwart), 0);
+            EXPECT_EQ(count(QRect(130, 108, 140, 70), kleur::zwart), 0);
         } else {
             const int top = 100 + c.labelTop;
-            // Nothing of the label above its top, black text just below it.
-            EXPECT_GT(count(QRect(150, top + 1, 100, 12), kleur::zwart), 0);
+            EXPECT_GT(count(QRect(140, top + 1, 120, 12), kleur::zwart), 0);
             if (c.degrees == -30) {
-                EXPECT_EQ(count(QRect(150, 135, 100, 4), kleur::zwart), 0);
+                EXPECT_EQ(count(QRect(140, 135, 50, 4), kleur::zwart), 0);
             }
         }
     }
