@@ -318,6 +318,7 @@ void TForm1::initieren()
 {
     zd::initieren(m_);
     zd::initieren(v_);
+    vervangstaaf_.anderTrelmon();
     e_.beginknoop = 0;
     e_.prompt.clear();
     ritterGemeld_.reset();
@@ -480,6 +481,7 @@ std::optional<Rekenresultaat> TForm1::reken(const std::function<Rekenresultaat(c
         escape = sluis.escape;
     }
     rekent_ = false;
+    vervangstaaf_.naBerekening(m_);
     const Rekenstand stand = rekenstand(m_, !Panel5->isHidden());
     if (ritterGemeld_ && !(*ritterGemeld_ == stand))
         ritterGemeld_.reset();

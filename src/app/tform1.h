@@ -7,6 +7,7 @@
 #include "edit/editstate.h"
 #include "model/history.h"
 #include "model/model.h"
+#include "subtruss/vervangstaaf.h"
 #include "view/transform.h"
 #include "view/viewstate.h"
 
@@ -262,6 +263,7 @@ private:
     // The truss as last read or saved; empty when no file holds it.
     std::optional<TrussState> opgeslagen_;
     std::unique_ptr<Herstelkopie> herstel_;
+    Vervangstaaf vervangstaaf_;   // the last replaced part, for the axial-load proposal
     QString bestandsnaam_;
     QString werkmap_;
     QString programDataDir_;

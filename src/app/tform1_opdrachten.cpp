@@ -255,6 +255,10 @@ DeelHooks TForm1::deelhooks()
         opgeslagen_.reset();
         schrijfTitel();
     };
+    h.vervangen = [this](const QString& deelbestand, int staaf) {
+        vervangstaaf_.vervangen(deelbestand.toStdString(), staaf, m_);
+    };
+    h.axiaalVoorstel = [this](const QString& bestand) { return vervangstaaf_.voorstel(bestand.toStdString()); };
     return h;
 }
 

@@ -46,6 +46,14 @@ Taxiaaldlg::Taxiaaldlg(QWidget* parent)
     connect(okbtn, &QPushButton::clicked, this, &Taxiaaldlg::okbtnClick);
 }
 
+void Taxiaaldlg::stelVoor(double kracht)
+{
+    QLocale schrijver;
+    schrijver.setNumberOptions(schrijver.numberOptions() | QLocale::OmitGroupSeparator);
+    Edit1->setText(schrijver.toString(kracht, 'g', QLocale::FloatingPointShortest));
+    Edit1->selectAll();
+}
+
 void Taxiaaldlg::okbtnClick()
 {
     axiaalkracht = 0.0;

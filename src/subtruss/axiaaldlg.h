@@ -18,6 +18,9 @@ public:
     // Reads Edit1: axiaalkracht becomes minus the entered force, or 0 (and
     // Edit1 "0") when the text is not a number that fits a 6-byte real.
     void okbtnClick();
+    // Puts the force in Edit1 exactly (as many digits as it takes, the
+    // system's separator), so that Ok reads back the very same number.
+    void stelVoor(double kracht);
 
     Real6 axiaalkracht;
     QLineEdit* Edit1 = nullptr;

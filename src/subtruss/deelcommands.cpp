@@ -6,6 +6,7 @@
 #include "subtruss/axiaaldlg.h"
 #include "subtruss/deeldefdlg.h"
 #include "subtruss/deeltrelmon.h"
+#include "subtruss/vervangstaaf.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -67,6 +68,8 @@ void Vervangen1Click(Model& m, EditState& e, UserDialogs& ui, const DeelHooks& h
     ui.information(tekst(meldingDeelOpgeslagen(naam->toStdString())));
     roep(hooks.backup);
     vervangdeel(m, e, deel);
+    if (hooks.vervangen)
+        hooks.vervangen(*naam, vervangendestaaf(m, deel.L, deel.R));
     roep(hooks.repaint);
     if (ui.confirm(QString::fromUtf8(kVraagHoofdtrelmon), UserDialogs::Buttons::YesNo))
         roep(hooks.opbergenAls);
@@ -80,6 +83,9 @@ void Geenopleggingen1Click(Model& m, UserDialogs& ui, Taxiaaldlg& dlg, const Dee
         ui.information(QString::fromUtf8(kMeldingGeenDeeltrelmon));
         return;
     }
+    if (hooks.axiaalVoorstel)
+        if (const std::optional<double> kracht = hooks.axiaalVoorstel(bestandsnaam(hooks)))
+            dlg.stelVoor(*kracht);
     // Cancel ends the command: an earlier value belongs to another part.
     if (ui.exec(dlg) != QDialog::Accepted || dlg.axiaalkracht == 0.0)
         return;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace zd {
 
@@ -22,12 +23,18 @@ struct DeelHooks {
     std::function<void(bool)> toonPanel5;                    // show/hide the red "deeltrelmon" panel
     std::function<QString()> bestandsnaam;                   // current file name
     std::function<void(const QString&)> zetBestandsnaam;     // new current file name (and title)
+    // The part went to this file and this bar of the main truss replaced it.
+    std::function<void(const QString& deelbestand, int staaf)> vervangen;
+    // The force to propose for the part file with this name, if known.
+    std::function<std::optional<double>(const QString& bestand)> axiaalVoorstel;
 };
 
 // Writes the selected part as a file of its own and replaces it by one bar.
 void Vervangen1Click(Model& m, EditState& e, UserDialogs& ui, const DeelHooks& hooks);
 
-// Calculates an opened part file, held by the force of its replacing bar.
+// Calculates an opened part file, held by the force of its replacing bar. The
+// dialog proposes the force the replacing bar got in the main truss when
+// axiaalVoorstel knows it for the current file.
 void Geenopleggingen1Click(Model& m, UserDialogs& ui, Taxiaaldlg& dlg, const DeelHooks& hooks);
 
 // Reads a part file and puts it in the place of a bar. The angle of the part

@@ -65,13 +65,18 @@ TEST_F(SubtrussWindow, PartCalculatedFromItsBarForceMatchesTheWholeTruss)
     form->Open1Click();
     EXPECT_EQ(m().aantalknopen, 3);
     EXPECT_TRUE(form->Panel5->isHidden());
-    ui.onDialog([kracht](QDialog& d) {
+    // The dialog proposes the replacing bar's force as calculated, to the
+    // last digit: Ok takes it as it stands.
+    QString voorgesteld;
+    ui.onDialog([&voorgesteld](QDialog& d) {
         auto& a = dynamic_cast<Taxiaaldlg&>(d);
-        a.Edit1->setText(QString::number(kracht, 'g', 17));
+        voorgesteld = a.Edit1->text();
         a.okbtn->click();
         return a.result();
     });
     form->Geenopleggingen1Click();
+    EXPECT_EQ(voorgesteld.toDouble(), kracht);
+    EXPECT_EQ(form->findChild<Taxiaaldlg*>()->axiaalkracht, -kracht);
     EXPECT_FALSE(form->Panel5->isHidden());
     for (int s = 1; s <= 3; ++s) {
         EXPECT_EQ(m().berekend[s], 1) << "bar " << s;
@@ -139,4 +144,42 @@ TEST_F(SubtrussWindow, SupportOnAFreeSlotIsRemovedWithAWarning)
     EXPECT_EQ(ui.of(Asked::Warning)[0].text,
               QStringLiteral("De roloplegging stond op knooppunt 3, dat leeg is.\nDeze oplegging is verwijderd.\n"
                              "\nPlaats de oplegging opnieuw voordat U het trelmon berekent."));
+}
+
+TEST_F(SubtrussWindow, OnlyThePartWrittenInThisSessionGetsAProposal)
+{
+    // The part file of another session: nothing is known about its bar.
+    Model deel = zd::test::truss({{100, 100}, {300, 100}, {200, 250}}, {{1, 2}, {1, 3}, {2, 3}});
+    deel.last[3] = {0, 10};
+    deel.last[1] = {0, -5};
+    deel.last[2] = {0, -5};
+    ASSERT_FALSE(schrijffile(dir.filePath("oud.trm").toStdString(), deel));
+    ASSERT_FALSE(schrijffile(dir.filePath("geheel.trm").toStdString(), geheel()));
+    start();
+    ui.answer(std::optional<QString>(dir.filePath("oud.trm")));
+    form->Open1Click();
+    QString voorgesteld = QStringLiteral("niet gevraagd");
+    const auto lees = [&voorgesteld](QDialog& d) {
+        voorgesteld = dynamic_cast<Taxiaaldlg&>(d).Edit1->text();
+        return int(QDialog::Rejected);
+    };
+    ui.onDialog(lees);
+    form->Geenopleggingen1Click();
+    EXPECT_EQ(voorgesteld, QString());
+
+    // Replaced in this session, but the main truss was not calculated since:
+    // no force is known yet.
+    ui.answer(std::optional<QString>(dir.filePath("geheel.trm")));
+    form->Open1Click();
+    for (int i = 1; i <= 3; ++i)
+        m().geselecteerd[i] = 1;
+    ui.answer(true);
+    ui.answer(std::optional<QString>(dir.filePath("deel.trm")));
+    ui.answer(false);
+    form->Vervangen1Click();
+    ui.answer(std::optional<QString>(dir.filePath("deel.trm")));
+    form->Open1Click();
+    ui.onDialog(lees);
+    form->Geenopleggingen1Click();
+    EXPECT_EQ(voorgesteld, QString());
 }
