@@ -373,11 +373,19 @@ Stabiliteit stabiliteit(const Model& m, Steunwijze wijze)
     if (!a.stabiel) {
         Mechanisme mech;
         mech.vorm = Vorm::van(m);
+        double arbeid = 0;   // power of the loads in this motion
         for (int i : a.bewegend) {
             const int n = v.knoopnummer[static_cast<std::size_t>(i)];
+            const Knoopsnelheid sn = a.snelheid[static_cast<std::size_t>(i)];
             mech.knopen.push_back(n);
-            mech.snelheid[static_cast<std::size_t>(n)] = a.snelheid[static_cast<std::size_t>(i)];
+            mech.snelheid[static_cast<std::size_t>(n)] = sn;
+            arbeid += m.last[n].h * sn.vx - m.last[n].v * sn.vy;
         }
+        // Shown the way the loads drive it, which is how it would give way.
+        if (arbeid < 0)
+            for (int n : mech.knopen)
+                mech.snelheid[static_cast<std::size_t>(n)] = {-mech.snelheid[static_cast<std::size_t>(n)].vx,
+                                                              -mech.snelheid[static_cast<std::size_t>(n)].vy};
         s.mechanisme = std::move(mech);
     }
     return s;

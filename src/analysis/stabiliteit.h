@@ -59,7 +59,8 @@ struct Knoopsnelheid {
 
 // One motion of a mechanism. The velocities are scaled so that the fastest
 // node has speed 1; they combine every independent motion, so each node
-// that can move at all moves in it.
+// that can move at all moves in it, and point the way the loads drive the
+// motion when they do.
 struct Mechanisme {
     std::vector<int> knopen;                           // the nodes that can move, increasing
     std::array<Knoopsnelheid, kSlots + 1> snelheid{};  // by node number; 0 for nodes that stay

@@ -482,6 +482,11 @@ std::optional<Rekenresultaat> TForm1::reken(const std::function<Rekenresultaat(c
     }
     rekent_ = false;
     vervangstaaf_.naBerekening(m_);
+    if (resultaat.mechanisme) {
+        // The warning points at the drawing: it must show the motion first.
+        v_.mechanisme = resultaat.mechanisme;
+        herteken();
+    }
     const Rekenstand stand = rekenstand(m_, !Panel5->isHidden());
     if (ritterGemeld_ && !(*ritterGemeld_ == stand))
         ritterGemeld_.reset();

@@ -150,7 +150,7 @@ TEST(Uitrekenen, NodeOnTwoCollinearBarsIsAMechanismNotARitterCase)
     EXPECT_EQ(r.meldingen[0].tekst.rfind("Het trelmon is beweeglijk (labiel)", 0), 0u);
     ASSERT_TRUE(r.mechanisme);
     EXPECT_EQ(r.mechanisme->knopen, std::vector<int>{2});
-    EXPECT_NEAR_TOL(std::fabs(r.mechanisme->snelheid[2].vy), 1, 1e-12);
+    EXPECT_NEAR_TOL(r.mechanisme->snelheid[2].vy, -1, 1e-12);   // down, with its load
     EXPECT_NEAR_TOL(r.mechanisme->snelheid[2].vx, 0, 1e-12);
     EXPECT_TRUE(r.mechanisme->hoortBij(m));
     EXPECT_EQ(m.berekend[3] + m.berekend[4], 2);   // node 4 was solvable

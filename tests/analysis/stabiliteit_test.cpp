@@ -91,7 +91,7 @@ TEST(Stabiliteit, HangingNodeIsAMechanismAndItsBarGetsNoForce)
     }
     ASSERT_TRUE(r.mechanisme);
     EXPECT_EQ(r.mechanisme->knopen, std::vector<int>{5});
-    EXPECT_NEAR_TOL(std::fabs(r.mechanisme->snelheid[5].vy), 1, 1e-12);
+    EXPECT_NEAR_TOL(r.mechanisme->snelheid[5].vy, -1, 1e-12);   // down, as the load drives it
     verwachtBeweging(m, *r.mechanisme);
 
     const Stabiliteit s = stabiliteit(m);
