@@ -374,3 +374,34 @@ TEST_F(Cli, WrongUsageExitsWithTwoAndHelpWithZero)
 }
 
 } // namespace
+
+TEST_F(Cli, AMechanismIsNamedAndGetsNoForces)
+{
+    // A braced square with node 5 hanging from node 3 on one bar.
+    zd::Model m;
+    zd::initieren(m);
+    const double knopen[][2] = {{100, 100}, {300, 100}, {300, 300}, {100, 300}, {500, 300}};
+    for (int i = 0; i < 5; ++i)
+        m.knoop[i + 1] = {knopen[i][0], knopen[i][1]};
+    m.aantalknopen = 5;
+    const int staven[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {3, 5}};
+    for (int s = 0; s < 7; ++s)
+        m.staaf[s + 1] = {std::uint16_t(staven[s][0]), std::uint16_t(staven[s][1])};
+    m.aantalstaven = 7;
+    m.scharnierknoop = 1;
+    m.rolknoop = 2;
+    m.last[5] = {0, 7.5};
+    const std::string pad = schrijf("haak.trm", m);
+
+    const Uitvoer u = run({pad});
+    ASSERT_EQ(u.status, 0) << u.err;
+    EXPECT_NE(u.out.find("Waarschuwing:\n  Het trelmon is beweeglijk (labiel).\n"), std::string::npos) << u.out;
+    EXPECT_NE(u.out.find("  Knooppunt 5 kan bewegen"), std::string::npos);
+    // No bar has a force, so the force column is left out.
+    EXPECT_NE(u.out.find("    7        3 - 5         8000            0.0  niet berekend\n"), std::string::npos) << u.out;
+    EXPECT_NE(u.out.find("        5            0        7.5"), std::string::npos) << u.out;
+
+    const Uitvoer j = run({"--json", pad});
+    const json uit = json::parse(j.out);
+    EXPECT_EQ(uit["krachten"], json::array({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}));
+}
