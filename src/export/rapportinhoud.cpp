@@ -10,7 +10,7 @@ constexpr double kGraden = 57.29577951308232;
 
 std::string kracht(double kN, char sep)
 {
-    return fixedFormat(kN, 6, 0, sep);
+    return krachtFormat(kN, sep);
 }
 
 } // namespace

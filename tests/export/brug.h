@@ -31,8 +31,8 @@ inline Model brug()
 // The hinge's label on the drawing.
 inline QString scharnierlabel(const Model& m)
 {
-    return QString::fromStdString("Qx=" + fixedFormat(m.scharnierreactiex, 7, 0, '.') + " Qy=" +
-                                  fixedFormat(m.scharnierreactiey, 7, 0, '.'));
+    return QString::fromStdString("Qx=" + krachtFormat(m.scharnierreactiex, '.') + " Qy=" +
+                                  krachtFormat(m.scharnierreactiey, '.'));
 }
 
 inline ViewState beeld()

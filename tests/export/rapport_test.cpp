@@ -82,7 +82,7 @@ TEST_F(Rapport, DrawingThenTablesWithUnits)
                                 .arg(s)
                                 .arg(m.staaf[s].begin)
                                 .arg(m.staaf[s].eind)
-                                .arg(QRegularExpression::escape(QString::fromStdString(fixedFormat(m.staafkracht[s], 6, 0, '.'))));
+                                .arg(QRegularExpression::escape(QString::fromStdString(krachtFormat(m.staafkracht[s], '.'))));
         EXPECT_TRUE(tabellen.contains(QRegularExpression(rij, QRegularExpression::MultilineOption))) << rij.toStdString();
     }
 }

@@ -36,7 +36,7 @@ TEST(Rapporttabellen, TablesTitlesUnitsAndRows)
     ASSERT_EQ(t[1].rijen.size(), 4u);
     EXPECT_EQ(t[1].rijen[1][1], "1 - 2");
     ASSERT_NE(m.staafkracht[2], 0.0);
-    EXPECT_EQ(t[1].rijen[2][4], fixedFormat(m.staafkracht[2], 6, 0, ','));
+    EXPECT_EQ(t[1].rijen[2][4], krachtFormat(m.staafkracht[2], ','));
     EXPECT_EQ(t[1].rijen[3][4], "niet berekend");
     EXPECT_EQ(t[1].toelichting[0], staaftabeltekst(m));
 
@@ -47,8 +47,7 @@ TEST(Rapporttabellen, TablesTitlesUnitsAndRows)
 
     EXPECT_EQ(t[3].titel, "Oplegreacties");
     ASSERT_EQ(t[3].rijen.size(), 3u);
-    EXPECT_EQ(t[3].rijen[1], (Row{"Scharnier", "1", fixedFormat(m.scharnierreactiex, 6, 0, ','),
-                                  fixedFormat(m.scharnierreactiey, 6, 0, ',')}));
+    EXPECT_EQ(t[3].rijen[1], (Row{"Scharnier", "1", "-0,67", "-2,5"}));
     EXPECT_EQ(t[3].rijen[2][0], "Rol (hoek 30,0\u00B0)");
     EXPECT_EQ(t[3].rijen[2][1], "2");
 }

@@ -302,7 +302,7 @@ TEST(TabelVensters, SaveAsCsvBesideTheTrussFile)
     QTest::mouseClick(d.OpslaanCSV1, Qt::LeftButton);
     QFile f(pad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().toStdString(), "Knooppunt;Horizontaal;Verticaal\r\n1;0,000;0,000\r\n2;-2,500;0,000\r\n");
+    EXPECT_EQ(f.readAll().toStdString(), "Knooppunt;Horizontaal;Verticaal\r\n1;0;0\r\n2;-2,5;0\r\n");
     EXPECT_TRUE(ui.of(test::Asked::Error).empty());
 
     // A folder that is not there: an error, nothing written.
