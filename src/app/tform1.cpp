@@ -560,6 +560,9 @@ void TForm1::FormActivate()
         eersteactivering_ = false;
         ui_.exec(*titeldlg_);
         if (!startbestand_.isEmpty()) {
+            // The example is not read: if the named file fails, the empty
+            // truss has no name, so a save cannot overwrite the example.
+            bestandsnaam_.clear();
             voorgekozen_ = startbestand_;
             Open1Click();
         } else {

@@ -86,7 +86,15 @@ TEST_F(Bureaublad, UnreadableFileFromTheCommandLineLeavesTheTrussEmpty)
         EXPECT_EQ(f.model().aantalknopen, 0);
         EXPECT_EQ(f.model().aantalstaven, 0);
         EXPECT_TRUE(recent().isEmpty());
+        // Nameless: Ctrl+S asks where to save and never writes over the example.
+        EXPECT_TRUE(f.bestandsnaam().isEmpty());
+        f.FormKeyDown(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ui.of(Asked::SaveFile).size(), 1u);
+        ui.asked.clear();
     }
+    Model voorbeeld;
+    ASSERT_FALSE(leesfile(dir.filePath("voorbeeld.trm").toStdString(), voorbeeld));
+    EXPECT_EQ(voorbeeld.aantalknopen, 2 + 2);
 }
 
 TEST_F(Bureaublad, RecentFilesAreTheLastFiveNewestFirst)
