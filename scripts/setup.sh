@@ -7,7 +7,7 @@ build="$1"; shift
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libeigen3-dev
           libgtest-dev nlohmann-json3-dev poppler-utils desktop-file-utils libxml2-utils
-          shared-mime-info libbenchmark-dev fonts-dejavu-core xvfb xauth)
+          shared-mime-info python3 libbenchmark-dev fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,6 +1,10 @@
 // Runs the command-line calculator on files written by the program's own
 // writer and checks what it prints and how it exits.
 #include "analysis/analysis.h"
+#include "analysis/fixtures.h"
+#include "grading/hertekend.h"
+#include "grading/rapport.h"
+#include "support/csvlezer.h"
 #include "model/fixedformat.h"
 #include "model/model.h"
 #include "model/trussfile.h"
@@ -147,10 +151,28 @@ TEST_F(Cli, JsonGivesBackTheStoredValuesExactly)
     std::set<std::string> sleutels;
     for (const auto& [k, v] : j.items())
         sleutels.insert(k);
-    const std::set<std::string> verwacht{"bestand", "rolknoop", "scharnierknoop", "rolhoek", "schaal",
+    const std::set<std::string> verwacht{"bestand", "status", "rolknoop", "scharnierknoop", "rolhoek", "schaal",
                                          "knopen", "staven", "lasten", "reacties", "krachten", "berekend",
-                                         "meldingen"};
+                                         "meldingen", "krachten_volledig", "mechanisme", "knopen_mm", "lengtes_mm",
+                                         "hoeken_graden", "rolhoek_graden"};
     EXPECT_EQ(sleutels, verwacht);
+    EXPECT_EQ(j["status"], "berekend");
+    EXPECT_EQ(j["mechanisme"], json::array());
+
+    // The same values in millimetres and degrees, as the tables show them.
+    EXPECT_EQ(j["rolhoek_graden"].get<double>(), 30.0);
+    ASSERT_EQ(j["knopen_mm"].size(), 3u);
+    for (int i = 1; i <= 3; ++i) {
+        const json& k = j["knopen_mm"][static_cast<std::size_t>(i - 1)];
+        EXPECT_NEAR(k[0].get<double>(), zd::millimeters(m, m.knoop[i].x), 1e-6) << "node " << i;
+        EXPECT_NEAR(k[1].get<double>(), zd::millimeters(m, m.knoop[i].y), 1e-6) << "node " << i;
+    }
+    ASSERT_EQ(j["lengtes_mm"].size(), 3u);
+    ASSERT_EQ(j["hoeken_graden"].size(), 3u);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_NEAR(j["lengtes_mm"][static_cast<std::size_t>(s - 1)].get<double>(), zd::staaflengte(m, s), 1e-6);
+        EXPECT_NEAR(j["hoeken_graden"][static_cast<std::size_t>(s - 1)].get<double>(), zd::staafhoek(m, s), 1e-6);
+    }
 
     EXPECT_EQ(j["bestand"].get<std::string>(), pad);
     EXPECT_EQ(j["rolknoop"].get<int>(), m.rolknoop);
@@ -342,18 +364,30 @@ TEST_F(Cli, UnreadableFilesAreNamedAndTheOthersStillPrinted)
     }
     const Uitvoer u = run({"--json", ontbreekt, goed, kort});
     EXPECT_EQ(u.status, 1);
-    const auto uit = regels(u.out);
-    ASSERT_EQ(uit.size(), 1u) << u.out;
-    EXPECT_EQ(json::parse(uit[0])["bestand"].get<std::string>(), goed);
     const auto fouten = regels(u.err);
     ASSERT_EQ(fouten.size(), 2u) << u.err;
     EXPECT_NE(fouten[0].find(ontbreekt), std::string::npos);
     EXPECT_NE(fouten[1].find(kort), std::string::npos);
     EXPECT_GT(fouten[1].size(), kort.size() + 20) << "a reason follows the name";
 
+    // Every file has its object, in order; an unreadable one names the same
+    // reason as standard error.
+    const auto uit = regels(u.out);
+    ASSERT_EQ(uit.size(), 3u) << u.out;
+    const json a = json::parse(uit[0]), b = json::parse(uit[1]), c = json::parse(uit[2]);
+    EXPECT_EQ(a, json({{"bestand", ontbreekt}, {"status", "onleesbaar"}, {"fout", "Het bestand bestaat niet."}}));
+    EXPECT_EQ(fouten[0], "zavadidar-bereken: " + ontbreekt + ": Het bestand bestaat niet.");
+    EXPECT_EQ(b["bestand"].get<std::string>(), goed);
+    EXPECT_EQ(b["status"], "berekend");
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c["status"], "onleesbaar");
+    EXPECT_EQ(fouten[1], "zavadidar-bereken: " + kort + ": " + c["fout"].get<std::string>());
+
     const Uitvoer tekst = run({goed, ontbreekt});
     EXPECT_EQ(tekst.status, 1);
     EXPECT_NE(tekst.out.find("=== " + goed + " ==="), std::string::npos);
+    EXPECT_NE(tekst.out.find("Samenvatting: " + ontbreekt + ": onleesbaar; Het bestand bestaat niet.\n"),
+              std::string::npos) << tekst.out;
     EXPECT_EQ(regels(tekst.err).size(), 1u);
 }
 
@@ -361,16 +395,184 @@ TEST_F(Cli, WrongUsageExitsWithTwoAndHelpWithZero)
 {
     const std::string goed = schrijf("goed.trm", kleinTrelmon());
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, {"--json"}, {"--bogus", goed}, {goed, "-x"}}) {
+         {std::vector<std::string>{}, {"--json"}, {"--bogus", goed}, {goed, "-x"}, {"--json=ja", goed},
+          {"--csv", "--json", goed}, {"--csv", "--csv-nl", goed}, {"--tolerantie", "2", goed},
+          {"--vergelijk"}, {"--vergelijk", goed}, {"--vergelijk", goed, "--csv", goed},
+          {"--vergelijk", goed, "--tolerantie", "-1", goed}, {"--vergelijk", goed, "--tolerantie", "1mm", goed},
+          {"--vergelijk", goed, "--vergelijk", goed, goed}, {"--vergelijk", goed, goed, "--tolerantie"}}) {
         const Uitvoer u = run(args);
-        EXPECT_EQ(u.status, 2) << args.size();
+        std::string alles;
+        for (const std::string& a : args)
+            alles += a + " ";
+        SCOPED_TRACE(alles);
+        EXPECT_EQ(u.status, 2);
         EXPECT_EQ(u.out, "");
         EXPECT_NE(u.err.find("Gebruik: zavadidar-bereken"), std::string::npos);
     }
     const Uitvoer h = run({"--help"});
     EXPECT_EQ(h.status, 0);
     EXPECT_EQ(h.err, "");
-    EXPECT_NE(h.out.find("Gebruik: zavadidar-bereken [--json]"), std::string::npos);
+    EXPECT_NE(h.out.find("Gebruik: zavadidar-bereken [--json | --csv | --csv-nl] BESTAND.trm... | MAP...\n"),
+              std::string::npos);
+    EXPECT_NE(h.out.find("zavadidar-bereken --vergelijk MODEL.trm [--tolerantie MM] [--json]"), std::string::npos);
+}
+
+TEST_F(Cli, TextEndsEachFileWithASummaryLine)
+{
+    const std::string klein = schrijf("klein.trm", kleinTrelmon());
+    zd::Model onbepaald = kleinTrelmon();
+    onbepaald.aantalstaven = 2;
+    const std::string ob = schrijf("onbepaald.trm", onbepaald);
+    zd::Model m;
+    ASSERT_FALSE(zd::leesfile(klein, m));
+    zd::uitrekenen(m);
+    int grootste = 1;
+    for (int s = 2; s <= 3; ++s)
+        if (std::fabs(m.staafkracht[s]) > std::fabs(m.staafkracht[grootste]))
+            grootste = s;
+
+    const Uitvoer u = run({klein, ob});
+    ASSERT_EQ(u.status, 0) << u.err;
+    const auto uit = regels(u.out);
+    const auto kop = std::find(uit.begin(), uit.end(), "=== " + ob + " ===");
+    ASSERT_NE(kop, uit.end());
+    ASSERT_GE(kop - uit.begin(), 2);
+    EXPECT_EQ(*(kop - 2), "Samenvatting: " + klein + ": berekend; 3 knooppunten, 3 staven, 3 berekend; grootste staafkracht " +
+                              zd::krachttekst(m.staafkracht[grootste], '.') + " kN (staaf " + std::to_string(grootste) + ")");
+    EXPECT_EQ(*(kop - 1), "");
+    EXPECT_EQ(uit.back(), "Samenvatting: " + ob + ": niet bepaald; 3 knooppunten, 2 staven, 0 berekend; geen staafkracht bekend");
+}
+
+TEST_F(Cli, CompareWithAModelAnswer)
+{
+    const zd::Model pratt = zd::test::pratt();
+    const std::string model = schrijf("model.trm", pratt);
+    const std::string jan = schrijf("jan.trm", zd::test::hertekend(pratt, {6, 4, 2, 1, 3, 5}, 500, 250, 25));
+    zd::Model anders = pratt;
+    anders.last[3] = zd::Last{0, 1500};
+    const std::string piet = schrijf("piet.trm", anders);
+    const std::string weg = (dir_ / "weg.trm").string();
+
+    const Uitvoer js = run({"--vergelijk", model, "--json", jan, piet, weg});
+    EXPECT_EQ(js.status, 1);
+    EXPECT_EQ(regels(js.err), std::vector<std::string>{"zavadidar-bereken: " + weg + ": Het bestand bestaat niet."});
+    const auto uit = regels(js.out);
+    ASSERT_EQ(uit.size(), 3u) << js.out;
+    const json a = json::parse(uit[0]), b = json::parse(uit[1]), c = json::parse(uit[2]);
+    EXPECT_EQ(a["bestand"], jan);
+    EXPECT_EQ(a["model"], model);
+    EXPECT_EQ(a["oordeel"], "goed");
+    EXPECT_EQ(a["redenen"], json::array());
+    EXPECT_EQ(a["verschuiving_mm"], json::array({500.0, 250.0}));
+    EXPECT_EQ(a["knopen"][0], json({{"model", 1}, {"student", 4}}));
+    ASSERT_EQ(a["krachten"].size(), 9u);
+    for (const json& k : a["krachten"]) {
+        EXPECT_NEAR(k["student"].get<double>(), k["model"].get<double>(), 1e-6);
+        EXPECT_EQ(k["gelijk"], true);
+    }
+    EXPECT_EQ(b["oordeel"], "fout");
+    EXPECT_EQ(b["lasten"], json::array({json({{"model_knoop", 3}, {"student_knoop", 3}, {"model", {0.0, 1000.0}},
+                                              {"student", {0.0, 1500.0}}})}));
+    EXPECT_EQ(b["redenen"][0], "last op knooppunt 3: H=" + zd::krachttekst(0, '.') + " V=" + zd::krachttekst(1500, '.') +
+                                   " kN, in het model (knooppunt 3) H=" + zd::krachttekst(0, '.') + " V=" +
+                                   zd::krachttekst(1000, '.') + " kN");
+    EXPECT_EQ(c["status"], "onleesbaar");
+    EXPECT_EQ(c["oordeel"], "fout");
+
+    // Only matching files: exit 0, and the text names the verdict.
+    const Uitvoer goed = run({"--vergelijk", model, jan});
+    EXPECT_EQ(goed.status, 0) << goed.err;
+    EXPECT_NE(goed.out.find("=== " + jan + " ===\nOordeel: goed (status: berekend)\n"), std::string::npos) << goed.out;
+    EXPECT_NE(goed.out.find("\nVergeleken met " + model + ": 1 van 1 goed.\n"), std::string::npos);
+
+    const Uitvoer fout = run({"--vergelijk", model, jan, piet});
+    EXPECT_EQ(fout.status, 1);
+    EXPECT_NE(fout.out.find("Oordeel: fout (status: berekend)\n  - last op knooppunt 3"), std::string::npos) << fout.out;
+    EXPECT_NE(fout.out.find("1 van 2 goed."), std::string::npos);
+
+    const Uitvoer geenModel = run({"--vergelijk", weg, jan});
+    EXPECT_EQ(geenModel.status, 1);
+    EXPECT_EQ(geenModel.out, "");
+    EXPECT_NE(geenModel.err.find("modelantwoord " + weg), std::string::npos);
+}
+
+TEST_F(Cli, ToleranceDecidesWhichNodesAreOne)
+{
+    zd::Model pratt = zd::test::pratt();
+    const std::string model = schrijf("model.trm", pratt);
+    pratt.knoop[6].y = pratt.knoop[6].y + 1.5 / 40;   // 1.5 mm
+    const std::string scheef = schrijf("scheef.trm", pratt);
+    for (const auto& [opties, ontbreekt] :
+         {std::pair{std::vector<std::string>{}, true}, {{"--tolerantie", "2"}, false}, {{"--tolerantie=1,6"}, false},
+          {{"--tolerantie", "1.4"}, true}}) {
+        std::vector<std::string> args{"--json", "--vergelijk", model};
+        args.insert(args.end(), opties.begin(), opties.end());
+        args.push_back(scheef);
+        const Uitvoer u = run(args);
+        ASSERT_EQ(u.status, 1) << u.err;   // the forces differ a little either way
+        const json j = json::parse(u.out);
+        EXPECT_EQ(j["ontbrekende_knopen"], ontbreekt ? json::array({6}) : json::array()) << args[3];
+    }
+}
+
+TEST_F(Cli, CsvOfAFolderReadsBackWithACsvParser)
+{
+    const fs::path klas = dir_ / "klas";
+    fs::create_directories(klas);
+    const zd::Model pratt = zd::test::pratt();
+    ASSERT_FALSE(zd::schrijffile((klas / "b, \"twee\".trm").string(), pratt));
+    ASSERT_FALSE(zd::schrijffile((klas / "A.TRM").string(), kleinTrelmon()));
+    std::ofstream(klas / "lees mij.txt") << "geen trelmon";
+    std::ofstream(klas / "kapot.trm") << "kort";
+
+    for (const auto& [optie, scheiding] : {std::pair{"--csv", ','}, {"--csv-nl", ';'}}) {
+        SCOPED_TRACE(optie);
+        const Uitvoer u = run({optie, klas.string()});
+        EXPECT_EQ(u.status, 1);   // kapot.trm
+        EXPECT_EQ(regels(u.err).size(), 1u);
+        const json rijen = zd::test::leesCsv(u.out, scheiding);
+        ASSERT_TRUE(rijen.is_array()) << u.out;
+        ASSERT_EQ(rijen.size(), 1u + 3 + 9 + 1) << u.out;
+        EXPECT_EQ(rijen[0][0], "bestand");
+        // Name order: A.TRM, "b, ...", kapot.trm.
+        EXPECT_EQ(rijen[1][0], (klas / "A.TRM").string());
+        EXPECT_EQ(rijen[4][0], (klas / "b, \"twee\".trm").string());
+        EXPECT_EQ(rijen[4][1], "1");
+        EXPECT_EQ(rijen[4][4], "8000");
+        EXPECT_EQ(rijen[8][4], scheiding == ',' ? "11313.708499" : "11313,708499");   // bar 5, 1-5
+        EXPECT_EQ(rijen[12][8], "berekend");
+        EXPECT_EQ(rijen[13][0], (klas / "kapot.trm").string());
+        EXPECT_EQ(rijen[13][8], "onleesbaar");
+        for (const json& rij : rijen)
+            EXPECT_EQ(rij.size(), 9u);
+    }
+}
+
+TEST_F(Cli, FolderArgumentsInJsonAndAnEmptyFolder)
+{
+    const fs::path klas = dir_ / "klas", leeg = dir_ / "leeg";
+    fs::create_directories(klas / "oud");
+    fs::create_directories(leeg);
+    ASSERT_FALSE(zd::schrijffile((klas / "z.trm").string(), kleinTrelmon()));
+    ASSERT_FALSE(zd::schrijffile((klas / "a.trm").string(), kleinTrelmon()));
+    ASSERT_FALSE(zd::schrijffile((klas / "oud" / "b.trm").string(), kleinTrelmon()));
+
+    const Uitvoer u = run({"--json", klas.string()});
+    EXPECT_EQ(u.status, 0) << u.err;
+    const auto uit = regels(u.out);
+    ASSERT_EQ(uit.size(), 2u);
+    EXPECT_EQ(json::parse(uit[0])["bestand"], (klas / "a.trm").string());
+    EXPECT_EQ(json::parse(uit[1])["bestand"], (klas / "z.trm").string());
+
+    const Uitvoer l = run({"--json", leeg.string()});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(json::parse(l.out),
+              json({{"bestand", leeg.string()}, {"status", "onleesbaar"}, {"fout", "De map bevat geen .trm-bestanden."}}));
+
+    // A folder of student files against a model answer.
+    const std::string model = schrijf("model.trm", kleinTrelmon());
+    EXPECT_EQ(run({"--vergelijk", model, klas.string()}).status, 0);
+    EXPECT_EQ(run({"--vergelijk", model, klas.string(), leeg.string()}).status, 1);
 }
 
 } // namespace
