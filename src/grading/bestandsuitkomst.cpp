@@ -1,5 +1,6 @@
 #include "grading/bestandsuitkomst.h"
 
+#include "analysis/stabiliteit.h"
 #include "model/trussfile.h"
 
 #include <algorithm>
@@ -47,24 +48,23 @@ double zonderRuis(double kracht, double grootste)
 
 namespace {
 
-bool heeftMelding(const std::vector<Melding>& meldingen, const char* tekst)
+Bestandsstatus naarStatus(const Model& m, Rekenstatus r)
 {
-    return std::any_of(meldingen.begin(), meldingen.end(), [&](const Melding& m) { return m.tekst == tekst; });
-}
-
-Bestandsstatus bepaalStatus(const Model& m, const std::vector<Melding>& meldingen)
-{
-    if (!staafaantal_ok(m))
+    if (r == Rekenstatus::StaafaantalFout)
         return Bestandsstatus::NietBepaald;
+    // Missing supports come first whatever the joints made of the truss.
     if (m.rolknoop == 0 || m.scharnierknoop == 0 || m.rolknoop == m.scharnierknoop)
         return Bestandsstatus::GeenOpleggingen;
-    if (heeftMelding(meldingen, kTekstRolVerkeerd))
-        return Bestandsstatus::RolVerkeerd;
-    for (int s = 1; s <= m.aantalstaven; ++s) {
-        if (staafInGebruik(m, s) && !m.berekend[s])
-            return Bestandsstatus::Onvolledig;
+    switch (r) {
+    case Rekenstatus::Berekend: return Bestandsstatus::Berekend;
+    case Rekenstatus::KnopenStoppen: return Bestandsstatus::Onvolledig;
+    case Rekenstatus::Beweeglijk: return Bestandsstatus::Labiel;
+    case Rekenstatus::StaafaantalFout: return Bestandsstatus::NietBepaald;
+    case Rekenstatus::OpleggingenOntbreken: return Bestandsstatus::GeenOpleggingen;
+    case Rekenstatus::RolDoorScharnier: return Bestandsstatus::RolVerkeerd;
+    case Rekenstatus::Afgebroken: break;   // nothing here sets afbreken
     }
-    return Bestandsstatus::Berekend;
+    return Bestandsstatus::Onvolledig;
 }
 
 } // namespace
@@ -77,9 +77,16 @@ Bestandsuitkomst bereken(const std::string& bestand, const Model& gelezen, const
     Model& m = u.model;
     if (!leesmelding.empty())
         u.meldingen.push_back({Melding::Soort::Waarschuwing, leesmelding});
-    const std::vector<Melding> berekening = uitrekenen(m);
-    u.meldingen.insert(u.meldingen.end(), berekening.begin(), berekening.end());
-    u.status = bepaalStatus(m, berekening);
+    const Rekenresultaat r = zd::bereken(m);
+    u.meldingen.insert(u.meldingen.end(), r.meldingen.begin(), r.meldingen.end());
+    u.status = naarStatus(m, r.status);
+    if (u.status == Bestandsstatus::Labiel && r.mechanisme)
+        u.mechanisme = r.mechanisme->knopen;
+    if (u.status == Bestandsstatus::Berekend || u.status == Bestandsstatus::Onvolledig) {
+        const Krachtenoplossing o = volledigeOplossing(m);
+        if (o.volledig)
+            u.volledig = o.staafkracht;
+    }
 
     const double grootste = grootsteLast(m);
     for (int s = 1; s <= m.aantalstaven; ++s)

@@ -1,5 +1,6 @@
 #include "grading/csvtabel.h"
 
+#include "export/tabeltekst.h"
 #include "grading/getallen.h"
 #include "tables/tablerows.h"
 
@@ -10,10 +11,8 @@ namespace zd {
 
 std::string csvKop(CsvStijl stijl)
 {
-    std::string kop;
-    for (const char* k : {"bestand", "staaf", "begin", "eind", "lengte_mm", "hoek_graden", "kracht_kN", "berekend"})
-        kop += std::string(k) + stijl.scheiding;
-    return kop + "status\n";
+    return alsCsv({{"bestand", "staaf", "begin", "eind", "lengte_mm", "hoek_graden", "kracht_kN", "berekend", "status"}},
+                  stijl.scheiding);
 }
 
 std::string csvGetal(double v, char decimaal)
@@ -29,28 +28,18 @@ std::string csvGetal(double v, char decimaal)
     return s;
 }
 
-std::string csvTekst(const std::string& tekst, char scheiding)
+std::string geenFormule(const std::string& tekst)
 {
-    std::string t = tekst;
-    if (!t.empty() && (t[0] == '=' || t[0] == '+' || t[0] == '-' || t[0] == '@' || t[0] == '\t' || t[0] == '\r'))
-        t.insert(t.begin(), '\'');
-    if (t.find_first_of(std::string("\"\r\n") + scheiding) == std::string::npos)
-        return t;
-    std::string q = "\"";
-    for (char c : t) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + '"';
+    if (!tekst.empty() && std::string("=+-@\t\r").find(tekst[0]) != std::string::npos)
+        return '\'' + tekst;
+    return tekst;
 }
 
 std::string csvRegels(const Bestandsuitkomst& u, CsvStijl stijl)
 {
-    const char s = stijl.scheiding;
-    const std::string naam = csvTekst(u.bestand, s);
-    const std::string status = csvTekst(statustekst(u.status), s);
-    std::string uit;
+    const std::string naam = geenFormule(u.bestand);
+    const std::string status = statustekst(u.status);
+    std::vector<Row> rijen;
     if (u.gelezen()) {
         const Model& m = u.model;
         for (int i = 1; i <= m.aantalstaven; ++i) {
@@ -63,14 +52,14 @@ std::string csvRegels(const Bestandsuitkomst& u, CsvStijl stijl)
                 kracht = csvGetal(m.staafkracht[i], stijl.decimaal);
             else if (u.volledig)
                 kracht = csvGetal((*u.volledig)[static_cast<std::size_t>(i)], stijl.decimaal);
-            uit += naam + s + std::to_string(i) + s + std::to_string(st.begin) + s + std::to_string(st.eind) + s +
-                   csvGetal(staaflengte(m, i), stijl.decimaal) + s + csvGetal(staafhoek(m, i), stijl.decimaal) + s +
-                   kracht + s + (berekend ? "ja" : "nee") + s + status + '\n';
+            rijen.push_back({naam, std::to_string(i), std::to_string(st.begin), std::to_string(st.eind),
+                             csvGetal(staaflengte(m, i), stijl.decimaal), csvGetal(staafhoek(m, i), stijl.decimaal),
+                             kracht, berekend ? "ja" : "nee", status});
         }
     }
-    if (uit.empty())
-        uit = naam + std::string(7, s) + s + status + '\n';
-    return uit;
+    if (rijen.empty())
+        rijen.push_back({naam, "", "", "", "", "", "", "", status});
+    return alsCsv(rijen, stijl.scheiding);
 }
 
 } // namespace zd

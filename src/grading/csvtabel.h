@@ -18,7 +18,8 @@ inline constexpr CsvStijl kCsvNl{';', ','};
 // "bestand,staaf,begin,eind,lengte_mm,hoek_graden,kracht_kN,berekend,status"
 std::string csvKop(CsvStijl stijl);
 
-// The rows of one file, each ended by '\n'. kracht_kN is the joint method's
+// The rows of one file, written by the tables' CSV writer (export/tabeltekst:
+// quoted where needed, lines ended by CR LF). kracht_kN is the joint method's
 // force where "berekend" is "ja", else the complete solution's where there is
 // one, else empty. A file without bars (or unreadable) gets one row with
 // only its name and status.
@@ -27,9 +28,9 @@ std::string csvRegels(const Bestandsuitkomst& u, CsvStijl stijl);
 // A number rounded to 6 decimals, trailing zeros dropped, never "-0".
 std::string csvGetal(double v, char decimaal);
 
-// A text field, quoted where the separator, a quote or a line break needs
-// it. A text that a spreadsheet would take for a formula (=, +, -, @ first)
-// gets a leading apostrophe, so that a file name cannot run anything.
-std::string csvTekst(const std::string& tekst, char scheiding);
+// A text that a spreadsheet would take for a formula (=, +, -, @, a tab or
+// CR first) gets a leading apostrophe, so that a file name cannot run
+// anything when the table is opened.
+std::string geenFormule(const std::string& tekst);
 
 } // namespace zd

@@ -575,6 +575,63 @@ TEST_F(Cli, FolderArgumentsInJsonAndAnEmptyFolder)
     EXPECT_EQ(run({"--vergelijk", model, klas.string(), leeg.string()}).status, 1);
 }
 
+TEST_F(Cli, EveryStatusOnASmallFile)
+{
+    zd::Model telt = zd::test::driehoek();
+    telt.staaf[3] = {};
+    zd::Model zonderRol = zd::test::driehoek();
+    zonderRol.rolknoop = 0;
+    zd::Model rolBoven = zd::test::driehoek();
+    rolBoven.knoop[3].x = 100;
+    rolBoven.rolknoop = 3;
+
+    const std::vector<std::pair<std::string, zd::Model>> bestanden{
+        {"berekend", zd::test::pratt()}, {"onvolledig", zd::test::prisma()}, {"niet bepaald", telt},
+        {"geen opleggingen", zonderRol},   {"rol verkeerd", rolBoven}};
+    std::vector<std::string> args{"--json"};
+    for (const auto& [status, m] : bestanden)
+        args.push_back(schrijf(status + ".trm", m));
+    args.push_back((dir_ / "weg.trm").string());
+    const Uitvoer u = run(args);
+    EXPECT_EQ(u.status, 1);
+    const auto uit = regels(u.out);
+    ASSERT_EQ(uit.size(), bestanden.size() + 1);
+    for (std::size_t i = 0; i < bestanden.size(); ++i) {
+        const json j = json::parse(uit[i]);
+        const std::string& status = bestanden[i].first;
+        SCOPED_TRACE(status);
+        EXPECT_EQ(j["status"], status);
+        EXPECT_EQ(j["mechanisme"], json::array());
+        const bool volledig = status == "berekend" || status == "onvolledig";
+        ASSERT_EQ(j["krachten_volledig"].is_array(), volledig);
+        if (volledig) {
+            // The complete solution keeps every node in equilibrium, also
+            // where the joints stopped.
+            json alles = j;
+            alles["krachten"] = j["krachten_volledig"];
+            alles["berekend"] = json::array();
+            for (std::size_t s = 0; s < j["staven"].size(); ++s)
+                alles["berekend"].push_back(true);
+            verwachtEvenwicht(alles);
+        }
+    }
+    EXPECT_EQ(json::parse(uit.back())["status"], "onleesbaar");
+
+    // A mechanism names its moving nodes.
+    zd::Model m = zd::test::driehoek();
+    const int vrij = zd::test::voegKnoopToe(m, 700, 100, 0, 10);
+    zd::test::voegStaafToe(m, 2, vrij);
+    zd::test::voegStaafToe(m, 1, vrij);   // on the line of bar 2-vrij: node 4 can move up and down
+    const Uitvoer l = run({"--json", schrijf("labiel.trm", m)});
+    const json j = json::parse(l.out);
+    EXPECT_EQ(j["status"], "labiel");
+    EXPECT_EQ(j["mechanisme"], json::array({4}));
+    EXPECT_TRUE(j["krachten_volledig"].is_null());
+    const Uitvoer t = run({(dir_ / "labiel.trm").string()});
+    EXPECT_NE(t.out.find(": labiel; 4 knooppunten, 5 staven, "), std::string::npos) << t.out;
+    EXPECT_NE(t.out.find("; beweeglijke knooppunten 4\n"), std::string::npos);
+}
+
 } // namespace
 
 TEST_F(Cli, AMechanismIsNamedAndGetsNoForces)

@@ -21,6 +21,23 @@ namespace {
 using test::voegKnoopToe;
 using test::voegStaafToe;
 
+// Braced square 1-2-3-4 with both diagonals (one bar too many) and node 5
+// hanging on one horizontal bar with a vertical load: the count is right,
+// but node 5 can move up and down.
+Model hangendeKnoop()
+{
+    Model m;
+    voegKnoopToe(m, 100, 100);
+    voegKnoopToe(m, 300, 100);
+    voegKnoopToe(m, 300, 300);
+    voegKnoopToe(m, 100, 300);
+    voegKnoopToe(m, 500, 300, 0, 10);
+    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {3, 5}})
+        voegStaafToe(m, a, b);
+    test::steunen(m, 1, 2);
+    return m;
+}
+
 struct StatusGeval {
     const char* naam;
     std::function<Model()> maak;
@@ -32,6 +49,7 @@ TEST(Bestandsuitkomst, EachStatusOnASmallTruss)
     const StatusGeval gevallen[] = {
         {"berekend", [] { return test::pratt(); }, Bestandsstatus::Berekend},
         {"onvolledig", [] { return test::prisma(); }, Bestandsstatus::Onvolledig},
+        {"labiel", hangendeKnoop, Bestandsstatus::Labiel},
         {"niet bepaald",
          [] {
              Model m = test::driehoek();
@@ -67,7 +85,13 @@ TEST(Bestandsuitkomst, EachStatusOnASmallTruss)
         const Bestandsuitkomst u = bereken(g.naam, g.maak());
         EXPECT_EQ(u.status, g.status) << statustekst(u.status);
         EXPECT_TRUE(u.gelezen());
+        // The complete solution exactly for stable determinate trusses, the
+        // mechanism exactly for a labile one.
+        const bool stabiel = g.status == Bestandsstatus::Berekend || g.status == Bestandsstatus::Onvolledig;
+        EXPECT_EQ(u.volledig.has_value(), stabiel);
+        EXPECT_EQ(!u.mechanisme.empty(), g.status == Bestandsstatus::Labiel);
     }
+    EXPECT_EQ(bereken("", hangendeKnoop()).mechanisme, std::vector<int>{5});
 }
 
 TEST(Bestandsuitkomst, StatusTexts)
@@ -113,6 +137,39 @@ TEST_F(Bestand, UnreadableFilesKeepTheReadersReason)
     const std::string goed = (dir_ / "goed.trm").string();
     ASSERT_FALSE(schrijffile(goed, test::pratt()));
     EXPECT_EQ(leesEnBereken(goed).status, Bestandsstatus::Berekend);
+}
+
+// Every node of a truss in equilibrium under the loads, the reactions and
+// the given bar forces.
+void verwachtEvenwicht(Model m, const Staafkrachten& f)
+{
+    for (int s = 1; s <= m.aantalstaven; ++s) {
+        m.staafkracht[s] = f[static_cast<std::size_t>(s)];
+        m.berekend[s] = 1;
+    }
+    EXPECT_LT(test::grootsteOnbalans(m), 1e-6 * test::grootsteLast(m));
+}
+
+TEST(Bestandsuitkomst, CompleteSolutionAgreesWithTheJointsAndBalancesWhereTheyStop)
+{
+    for (unsigned zaad = 1; zaad <= 20; ++zaad) {
+        const Model m = test::willekeurigTrelmon(zaad, 4 + static_cast<int>(zaad % 12));
+        const Bestandsuitkomst u = bereken("willekeurig", m);
+        ASSERT_EQ(u.status, Bestandsstatus::Berekend) << "seed " << zaad;
+        ASSERT_TRUE(u.volledig);
+        const double schaal = std::max(1.0, test::grootsteLast(u.model));
+        for (int s = 1; s <= u.model.aantalstaven; ++s)
+            EXPECT_NEAR((*u.volledig)[static_cast<std::size_t>(s)], u.model.staafkracht[s], 1e-6 * schaal)
+                << "seed " << zaad << " bar " << s;
+        verwachtEvenwicht(u.model, *u.volledig);
+    }
+
+    const Bestandsuitkomst prisma = bereken("prisma", test::prisma());
+    ASSERT_EQ(prisma.status, Bestandsstatus::Onvolledig);
+    ASSERT_TRUE(prisma.volledig);
+    verwachtEvenwicht(prisma.model, *prisma.volledig);
+    for (int s = 1; s <= prisma.model.aantalstaven; ++s)
+        EXPECT_EQ(*prisma.kracht(s), (*prisma.volledig)[static_cast<std::size_t>(s)]);
 }
 
 TEST(Bestandsuitkomst, NoiseBelowAMillionthOfAMillionthOfTheLargestLoadIsZero)

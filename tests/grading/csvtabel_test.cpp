@@ -18,7 +18,7 @@ namespace {
 using nlohmann::json;
 using test::leesCsv;
 
-TEST(CsvTabel, NumbersAndTexts)
+TEST(CsvTabel, NumbersAndFormulaGuard)
 {
     const std::tuple<double, char, const char*> getallen[] = {
         {0.0, '.', "0"},          {-0.0, '.', "0"},          {-1e-9, '.', "0"},       {1234.5, ',', "1234,5"},
@@ -27,17 +27,12 @@ TEST(CsvTabel, NumbersAndTexts)
     };
     for (auto [v, d, t] : getallen)
         EXPECT_EQ(csvGetal(v, d), t) << v;
-    const std::tuple<const char*, char, const char*> teksten[] = {
-        {"klas/jan.trm", ',', "klas/jan.trm"},
-        {"a,b.trm", ',', "\"a,b.trm\""},
-        {"a,b.trm", ';', "a,b.trm"},
-        {"a;b.trm", ';', "\"a;b.trm\""},
-        {"zeg \"hoi\".trm", ',', "\"zeg \"\"hoi\"\".trm\""},
-        {"=1+1.trm", ',', "'=1+1.trm"},
-        {"@x,y.trm", ',', "\"'@x,y.trm\""},
+    const std::pair<const char*, const char*> teksten[] = {
+        {"klas/jan.trm", "klas/jan.trm"}, {"=1+1.trm", "'=1+1.trm"}, {"+31.trm", "'+31.trm"},
+        {"-x.trm", "'-x.trm"},            {"@x.trm", "'@x.trm"},     {"a=b.trm", "a=b.trm"},
     };
-    for (auto [in, s, uit] : teksten)
-        EXPECT_EQ(csvTekst(in, s), uit) << in;
+    for (auto [in, uit] : teksten)
+        EXPECT_EQ(geenFormule(in), uit) << in;
 }
 
 TEST(CsvTabel, RowsReadBackWithACsvParser)
@@ -45,7 +40,7 @@ TEST(CsvTabel, RowsReadBackWithACsvParser)
     for (const CsvStijl stijl : {kCsvC, kCsvNl}) {
         SCOPED_TRACE(std::string(1, stijl.scheiding));
         const Bestandsuitkomst pratt = bereken("klas, \"groep;1\"/pratt.trm", test::pratt());
-        const Bestandsuitkomst prisma = bereken("prisma.trm", test::pratt());
+        const Bestandsuitkomst prisma = bereken("prisma.trm", test::prisma());
         const Bestandsuitkomst weg = onleesbaar("weg.trm", "Het bestand bestaat niet.");
         const json rijen =
             leesCsv(csvKop(stijl) + csvRegels(pratt, stijl) + csvRegels(prisma, stijl) + csvRegels(weg, stijl), stijl.scheiding);
