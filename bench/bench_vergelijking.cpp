@@ -2,7 +2,10 @@
 // read from disk, calculated, compared and written as JSON lines, as
 // `zavadidar-bereken --vergelijk model.trm --json klas/` does it (without the
 // process start). Arg: nodes per truss (12: a class exercise; 51: the most
-// the tables hold with a right bar count).
+// the tables hold with a right bar count). BM_VergelijkVreemd is the worst
+// case: 30 files of 51 nodes that resemble the model answer nowhere, so that
+// every translation has to be tried.
+#include "analysis/evenwicht.h"
 #include "grading/bestandenlijst.h"
 #include "grading/bestandsuitkomst.h"
 #include "grading/hertekend.h"
@@ -49,15 +52,24 @@ zd::Model warren(int k)
     return m;
 }
 
-// The model answer and 30 students: renumbered, moved and at another scale;
-// every third one with a load changed, every fifth with a bar missing.
-fs::path maakKlas(int knopen)
+// Writes the model answer as model.trm and the students as klas/*.trm.
+fs::path schrijfKlas(const zd::Model& model, const std::vector<zd::Model>& studenten)
 {
     const fs::path dir = fs::temp_directory_path() / ("zd_bench_klas_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "klas");
-    const zd::Model model = warren(knopen);
     zd::schrijffile((dir / "model.trm").string(), model);
+    for (std::size_t n = 0; n < studenten.size(); ++n)
+        zd::schrijffile((dir / "klas" / ("student" + std::to_string(n + 1) + ".trm")).string(), studenten[n]);
+    return dir;
+}
+
+// The model answer and 30 students: renumbered, moved and at another scale;
+// every third one with a load changed, every fifth with a bar missing.
+fs::path maakKlas(int knopen)
+{
+    const zd::Model model = warren(knopen);
+    std::vector<zd::Model> studenten;
     std::mt19937 rng(13);
     for (int n = 1; n <= 30; ++n) {
         std::vector<int> volgorde(static_cast<std::size_t>(knopen));
@@ -68,14 +80,14 @@ fs::path maakKlas(int knopen)
             s.last[1] = zd::Last{5, 20};
         if (n % 5 == 0)
             s.staaf[2] = {};
-        zd::schrijffile((dir / "klas" / ("student" + std::to_string(n) + ".trm")).string(), s);
+        studenten.push_back(s);
     }
-    return dir;
+    return schrijfKlas(model, studenten);
 }
 
-void BM_VergelijkKlas(benchmark::State& state)
+// The whole call, timed.
+void vergelijkKlas(benchmark::State& state, const fs::path& dir)
 {
-    const fs::path dir = maakKlas(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     int goed = 0;
     for (auto _ : state) {
@@ -90,10 +102,24 @@ void BM_VergelijkKlas(benchmark::State& state)
         }
         benchmark::DoNotOptimize(bytes);
     }
-    state.counters["goed"] = goed;   // 16 of 30: the others carry a fault
+    state.counters["goed"] = goed;
     state.counters["json_bytes"] = static_cast<double>(bytes);
     fs::remove_all(dir);
 }
+
+void BM_VergelijkKlas(benchmark::State& state)
+{
+    vergelijkKlas(state, maakKlas(static_cast<int>(state.range(0))));   // goed = 16 of 30: the others carry a fault
+}
 BENCHMARK(BM_VergelijkKlas)->Arg(12)->Arg(51)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_VergelijkVreemd(benchmark::State& state)
+{
+    std::vector<zd::Model> studenten;
+    for (unsigned n = 1; n <= 30; ++n)
+        studenten.push_back(zd::test::willekeurigTrelmon(n, 51));
+    vergelijkKlas(state, schrijfKlas(zd::test::willekeurigTrelmon(99, 51), studenten));
+}
+BENCHMARK(BM_VergelijkVreemd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -79,9 +79,10 @@ struct Koppeling {
     }
 };
 
-// Pairs the nodes for one translation: nearest pairs first, each node at most once.
+// Pairs the nodes for one translation: nearest pairs first, each node at most
+// once. Gives up (no pairs) as soon as fewer than `nodig` nodes could pair.
 Koppeling koppel(const std::vector<Punt>& model, const std::vector<Punt>& student, const std::vector<Eind>& modelstaven,
-                 const Staafteller& studentstaven, double dx, double dy, double tol)
+                 const Staafteller& studentstaven, double dx, double dy, double tol, int nodig = 0)
 {
     const double grens = tol * (1 + 1e-9) + 1e-9;
     struct Kandidaat {
@@ -89,15 +90,20 @@ Koppeling koppel(const std::vector<Punt>& model, const std::vector<Punt>& studen
         int m, s;
     };
     std::vector<Kandidaat> kandidaten;
+    int zonder = 0;   // model nodes without any student node in reach
+    const int aantal = static_cast<int>(model.size());
     for (const Punt& p : model) {
         const double x = p.x + dx, y = p.y + dy;
         auto it = std::lower_bound(student.begin(), student.end(), x - grens,
                                    [](const Punt& q, double v) { return q.x < v; });
+        const std::size_t voor = kandidaten.size();
         for (; it != student.end() && it->x <= x + grens; ++it) {
             const double d2 = (it->x - x) * (it->x - x) + (it->y - y) * (it->y - y);
             if (d2 <= grens * grens)
                 kandidaten.push_back({d2, p.nr, it->nr});
         }
+        if (kandidaten.size() == voor && aantal - ++zonder < nodig)
+            return {};
     }
     std::sort(kandidaten.begin(), kandidaten.end(), [](const Kandidaat& a, const Kandidaat& b) {
         return std::tie(a.d2, a.m, a.s) < std::tie(b.d2, b.m, b.s);
@@ -144,7 +150,8 @@ Koppeling besteKoppeling(const Model& mm, const Model& sm, double tol)
             break;
         ++geprobeerd;
         for (const Punt& doel : student) {
-            const Koppeling k = koppel(model, student, modelstaven, studentstaven, doel.x - anker.x, doel.y - anker.y, tol);
+            const Koppeling k =
+                koppel(model, student, modelstaven, studentstaven, doel.x - anker.x, doel.y - anker.y, tol, beste.knopen);
             if (k.beterDan(beste))
                 beste = k;
         }
