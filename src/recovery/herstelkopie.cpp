@@ -36,8 +36,13 @@ Herstelkopie::Herstelkopie(Bron bron, QString map, int pauzeMs, QObject* parent)
 {
     if (map_.isEmpty())
         map_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // Unique even when a crashed program's number comes round again.
-    id_ = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
+    // Unique even when a crashed program's number comes round again, and
+    // for two copies made in one millisecond by one program.
+    static int volgnummer = 0;
+    id_ = QStringLiteral("%1-%2-%3")
+              .arg(QCoreApplication::applicationPid())
+              .arg(QDateTime::currentMSecsSinceEpoch())
+              .arg(++volgnummer);
     timer_ = new QTimer(this);
     timer_->setInterval(std::max(pauzeMs_, 500));
     connect(timer_, &QTimer::timeout, this, &Herstelkopie::tik);
