@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zd {
 
@@ -48,6 +50,28 @@ const char* const kTeKort = "Het bestand is te kort: er ontbreken gegevens.";
 
 std::string nr(int v) { return std::to_string(v); }
 
+// The largest file the writer makes: 100 nodes and 100 bars. A little more is
+// read (bytes after the scale are ignored), nothing beyond.
+constexpr std::size_t kMaxBestandsgrootte = 20 + 24 * kSlots + 89 * kSlots;
+constexpr std::size_t kSpeling = 4096;
+
+std::string kleineLetter(std::string s)
+{
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z')
+        s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    return s;
+}
+
+// Whether the user may replace the file: the access check for the user, and
+// for the superuser (whom that check always lets through) the permission
+// bits: a file without any write bit is read-only for everyone.
+bool magSchrijven(const std::filesystem::path& p, const struct stat& st)
+{
+    if (::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) != 0)
+        return false;
+    return ::geteuid() != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
 void putU16(std::vector<std::uint8_t>& out, int v)
 {
     out.push_back(static_cast<std::uint8_t>(v & 0xFF));
@@ -64,6 +88,34 @@ bool putReal(std::vector<std::uint8_t>& out, double v)
 }
 
 } // namespace
+
+FileError systeemfout(int fout)
+{
+    switch (fout) {
+    case ENOENT: return "Het bestand bestaat niet.";
+    case ENOTDIR: return "Een deel van de padnaam is geen map.";
+    case EACCES:
+    case EPERM: return "Geen toegang: u hebt niet de rechten voor dit bestand of voor de map waarin het staat.";
+    case ENAMETOOLONG: return "De bestandsnaam is te lang.";
+    case ELOOP: return "De padnaam bevat te veel (of kringvormige) symbolische koppelingen.";
+    case EISDIR: return "Dit is een map, geen bestand.";
+    case ENOSPC: return "De schijf is vol.";
+    case EDQUOT: return "Uw schijfruimte (quotum) is op.";
+    case EFBIG: return "Het bestand wordt groter dan het systeem toestaat.";
+    case EROFS: return "Het bestandssysteem is alleen-lezen.";
+    case EIO: return "Er is een lees- of schrijffout van het apparaat opgetreden.";
+    case ETXTBSY:
+    case EBUSY: return "Het bestand is in gebruik.";
+    case EMFILE:
+    case ENFILE: return "Er zijn te veel bestanden tegelijk geopend.";
+    case ENOMEM: return "Er is niet genoeg geheugen.";
+    case ENXIO:
+    case ENODEV: return "Het apparaat bestaat niet of is niet bereikbaar.";
+    case EXDEV: return "Het bestand en zijn tijdelijke kopie staan op verschillende bestandssystemen.";
+    case EINVAL: return "De bestandsnaam is ongeldig.";
+    default: return "Systeemfout nummer " + std::to_string(fout) + ".";
+    }
+}
 
 std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model& out, std::string* melding)
 {
@@ -117,6 +169,14 @@ std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model
         if (m.staaf[i].begin != 0)
             m.aantalstaven = i;
     }
+    // Coordinates and scale each fit the format, but their product need not:
+    // a length in millimetres that no 6-byte real holds could only be shown
+    // as "INF" in the tables and on the drawing.
+    for (int i = 1; i <= m.aantalstaven; ++i) {
+        if (m.staaf[i].begin != 0 && m.staaf[i].eind != 0 && !std::isfinite(staaflengte(m, i)))
+            return "Staaf " + nr(i) + " is te lang: de lengte in millimeters (schaal maal lengte) is te groot "
+                   "voor het bestandsformaat.";
+    }
     out = m;
     if (melding)
         *melding = meldingOpleggingenWeg(gaten);
@@ -125,17 +185,47 @@ std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model
 
 std::optional<FileError> leesfile(const std::string& path, Model& out, std::string* melding)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return "Het bestand bestaat niet.";
-    if (std::filesystem::is_directory(path, ec))
+    if (path.empty())
+        return "Er is geen bestandsnaam opgegeven.";
+    // Non-blocking, so that opening a pipe does not wait for a writer; only
+    // regular files are read, and never more than a truss file can hold.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return systeemfout(errno);
+    struct Sluiter {
+        int fd;
+        ~Sluiter() { ::close(fd); }
+    } sluiter{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return systeemfout(errno);
+    if (S_ISDIR(st.st_mode))
         return "Dit is een map, geen bestand.";
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return std::string("Het bestand kan niet worden geopend: ") + std::strerror(errno) + ".";
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad())
-        return "Het bestand kan niet worden gelezen.";
+    if (!S_ISREG(st.st_mode))
+        return "Dit is geen gewoon bestand (maar bijvoorbeeld een apparaat of een pijp) en kan dus geen trelmon zijn.";
+    const std::size_t grens = kMaxBestandsgrootte + kSpeling;
+    const auto teGroot = [&] {
+        return "Het bestand is te groot voor een trelmonbestand (meer dan " + std::to_string(grens) + " bytes).";
+    };
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > grens)
+        return teGroot();
+    // One byte more than allowed tells a file that grew while being read.
+    std::vector<std::uint8_t> bytes(grens + 1);
+    std::size_t gelezen = 0;
+    while (gelezen < bytes.size()) {
+        const ssize_t r = ::read(fd, bytes.data() + gelezen, bytes.size() - gelezen);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return systeemfout(errno);
+        }
+        if (r == 0)
+            break;
+        gelezen += static_cast<std::size_t>(r);
+    }
+    if (gelezen > grens)
+        return teGroot();
+    bytes.resize(gelezen);
     return leesbytes(bytes, out, melding);
 }
 
@@ -173,28 +263,82 @@ std::optional<FileError> schrijfbytes(const Model& m, std::vector<std::uint8_t>&
 std::optional<FileError> schrijfveilig(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    if (path.empty())
+        return "Er is geen bestandsnaam opgegeven.";
+    // A link is saved through: the file it points to gets the new contents
+    // and the link stays a link.
+    fs::path target(path);
+    for (int sprongen = 0;; ++sprongen) {
+        struct stat ls {};
+        if (::lstat(target.c_str(), &ls) != 0 || !S_ISLNK(ls.st_mode))
+            break;
+        if (sprongen == 40)
+            return systeemfout(ELOOP);
+        std::error_code ec;
+        const fs::path naar = fs::read_symlink(target, ec);
+        if (ec)
+            return systeemfout(ec.value());
+        target = naar.is_absolute() ? naar : target.parent_path() / naar;
+    }
+
+    struct stat oud {};
+    const bool bestaat = ::stat(target.c_str(), &oud) == 0;
+    if (!bestaat && errno != ENOENT)
+        return systeemfout(errno);
+    if (bestaat) {
+        if (S_ISDIR(oud.st_mode))
+            return "Dit is een map, geen bestand.";
+        if (!S_ISREG(oud.st_mode))
+            return "Dit is geen gewoon bestand (maar bijvoorbeeld een apparaat of een pijp); er wordt niets in geschreven.";
+        if (!magSchrijven(target, oud))
+            return "U hebt geen schrijfrechten voor dit bestand (het is alleen-lezen): het is niet overschreven.";
+    }
+
     fs::path tmp = target;
     tmp += ".zd-tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f)
-            return std::string("Het bestand kan niet worden aangemaakt: ") + std::strerror(errno) + ".";
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ignore;
-            fs::remove(tmp, ignore);
-            return "Het bestand kan niet volledig worden geschreven (schijf vol?).";
+    // Created fresh (never through whatever has that name), then given the
+    // old file's permissions before anything is written.
+    ::unlink(tmp.c_str());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return "Het bestand kan niet worden aangemaakt: " + kleineLetter(systeemfout(errno));
+    const auto mislukt = [&](int fout, const char* wat) -> FileError {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return std::string(wat) + kleineLetter(systeemfout(fout));
+    };
+    if (bestaat) {
+        if (::fchmod(fd, oud.st_mode & 07777) != 0)
+            return mislukt(errno, "De rechten van het bestand kunnen niet worden behouden: ");
+        // Keeps owner and group where the system allows it (a file saved by
+        // its owner already has them).
+        if (::fchown(fd, oud.st_uid, oud.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), oud.st_gid) != 0) {
+            // Owned by the saving user from now on; the contents are saved all the same.
         }
     }
-    std::error_code ec;
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        std::error_code ignore;
-        fs::remove(tmp, ignore);
-        return "Het bestand kan niet worden vervangen: " + ec.message() + ".";
+    std::size_t geschreven = 0;
+    while (geschreven < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + geschreven, bytes.size() - geschreven);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return mislukt(errno, "Het bestand kan niet volledig worden geschreven: ");
+        }
+        geschreven += static_cast<std::size_t>(w);
+    }
+    // On disk before the old file is replaced, so that a crash leaves one of
+    // the two complete.
+    if (::fsync(fd) != 0)
+        return mislukt(errno, "Het bestand kan niet volledig worden geschreven: ");
+    if (::close(fd) != 0) {
+        const int fout = errno;
+        ::unlink(tmp.c_str());
+        return "Het bestand kan niet volledig worden geschreven: " + kleineLetter(systeemfout(fout));
+    }
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        const int fout = errno;
+        ::unlink(tmp.c_str());
+        return "Het bestand kan niet worden vervangen: " + kleineLetter(systeemfout(fout));
     }
     return std::nullopt;
 }

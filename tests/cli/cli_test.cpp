@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -389,6 +390,21 @@ TEST_F(Cli, UnreadableFilesAreNamedAndTheOthersStillPrinted)
     EXPECT_NE(tekst.out.find("Samenvatting: " + ontbreekt + ": onleesbaar; Het bestand bestaat niet.\n"),
               std::string::npos) << tekst.out;
     EXPECT_EQ(regels(tekst.err).size(), 1u);
+}
+
+TEST_F(Cli, EndlessInputIsRefusedWithOneLine)
+{
+    // A device that never ends and a pipe nobody writes to: refused at once
+    // instead of filling the memory or waiting for ever.
+    const std::string pijp = (dir_ / "pijp.trm").string();
+    ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
+    for (const std::string& pad : {std::string("/dev/zero"), pijp}) {
+        const Uitvoer u = run({pad});
+        EXPECT_EQ(u.status, 1) << pad;
+        const auto fouten = regels(u.err);
+        ASSERT_EQ(fouten.size(), 1u) << u.err;
+        EXPECT_NE(fouten[0].find(pad + ": Dit is geen gewoon bestand"), std::string::npos) << fouten[0];
+    }
 }
 
 TEST_F(Cli, WrongUsageExitsWithTwoAndHelpWithZero)

@@ -1,8 +1,18 @@
 #include "model/trussfile.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zd;
 namespace fs = std::filesystem;
@@ -37,6 +47,51 @@ Model triangle()
     for (int i = 0; i < kProfielSize; ++i)
         m.profielgegevens[2][i] = static_cast<std::uint8_t>(i + 1);
     return m;
+}
+
+std::vector<std::uint8_t> bytesOf(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+bool contains(const std::optional<FileError>& err, const char* part)
+{
+    return err && err->find(part) != std::string::npos;
+}
+
+constexpr uid_t kNiemand = 65534;
+
+// Runs f in a child process and returns the text it hands back. With
+// `alsNiemand` the child first becomes the unprivileged user "nobody" when
+// the tests run as root, so that permission checks bite there too.
+std::string inKind(const std::function<std::string()>& f, bool alsNiemand = false)
+{
+    int p[2];
+    if (::pipe(p) != 0)
+        return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(p[0]);
+        if (alsNiemand && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNiemand) != 0 || ::setuid(kNiemand) != 0))
+            ::_exit(3);
+        const std::string uit = f();
+        if (::write(p[1], uit.data(), uit.size()) < 0)
+            ::_exit(4);
+        ::_exit(0);
+    }
+    ::close(p[1]);
+    std::string uit;
+    char buf[512];
+    for (ssize_t n; (n = ::read(p[0], buf, sizeof buf)) > 0;)
+        uit.append(buf, static_cast<std::size_t>(n));
+    ::close(p[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed with status " + std::to_string(status);
+    return uit;
 }
 
 class TempDir : public ::testing::Test {
@@ -258,4 +313,163 @@ TEST_F(TempDir, FailedSaveKeepsTheOldFile)
     Model m;
     ASSERT_FALSE(leesfile(p, m));
     EXPECT_EQ(m.aantalknopen, 3);
+}
+
+TEST(TrussFile, LengthsTooLargeToShowAreRefused)
+{
+    // Each coordinate and the scale fit a 6-byte real; length times scale
+    // does not, and would be shown as "INF".
+    const auto bestand = [](double x1, double x2, double schaal) {
+        return Bytes().u16(0).u16(0).u16(2).u16(1).real(x1).real(5).real(x2).real(5).u16(1).u16(2)
+            .raw(24, 0).raw(85, 0).real(0).real(schaal).b;
+    };
+    Model m;
+    const auto err = leesbytes(bestand(1e38, -1e38, 1.0), m);
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->find("Staaf 1 is te lang"), std::string::npos) << *err;
+    EXPECT_TRUE(leesbytes(bestand(10, 20, 1e38), m));
+    EXPECT_EQ(m.aantalknopen, 0) << "a refused file leaves the model as it was";
+    ASSERT_FALSE(leesbytes(bestand(1e30, -1e30, 1e7), m));
+    EXPECT_TRUE(std::isfinite(staaflengte(m, 1)));
+}
+
+TEST_F(TempDir, OnlyRegularFilesOfATrussFilesSizeAreRead)
+{
+    std::vector<std::uint8_t> goed;
+    ASSERT_FALSE(schrijfbytes(triangle(), goed));
+    const auto schrijf = [&](const char* naam, std::vector<std::uint8_t> b) {
+        std::ofstream(path(naam), std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                          static_cast<std::streamsize>(b.size()));
+        return path(naam);
+    };
+    std::vector<std::uint8_t> staart = goed;
+    staart.resize(goed.size() + 4000, 0xEE);   // a little after the scale: ignored
+    const std::string metStaart = schrijf("staart.trm", staart);
+    staart.resize(20 + 24 * 100 + 89 * 100 + 4097, 0xEE);
+    const std::string teLang = schrijf("telang.trm", staart);
+    const std::string groot = path("groot.trm");
+    std::ofstream(groot).put('x');
+    fs::resize_file(groot, std::uintmax_t{1} << 30);   // sparse: costs no disk
+    ASSERT_EQ(::mkfifo(path("pijp.trm").c_str(), 0600), 0);
+    fs::create_directory(path("map.trm"));
+
+    Model m = triangle();
+    ASSERT_FALSE(leesfile(metStaart, m));
+    EXPECT_EQ(m.aantalstaven, 3);
+    const struct {
+        std::string pad;
+        const char* reden;
+    } geweigerd[] = {{"/dev/zero", "geen gewoon bestand"}, {path("pijp.trm"), "geen gewoon bestand"},
+                     {path("map.trm"), "een map"}, {groot, "te groot"}, {teLang, "te groot"}};
+    for (const auto& g : geweigerd) {
+        Model n = triangle();
+        const auto err = leesfile(g.pad, n);
+        EXPECT_TRUE(contains(err, g.reden)) << g.pad << ": " << err.value_or("accepted");
+        EXPECT_EQ(n.knoop, triangle().knoop) << g.pad;
+    }
+}
+
+TEST_F(TempDir, AFileThatCannotBeReachedGivesTheRealReason)
+{
+    ASSERT_FALSE(schrijffile(path("a.trm"), triangle()));
+    Model m;
+    EXPECT_TRUE(contains(leesfile(path("nope.trm"), m), "bestaat niet"));
+    EXPECT_TRUE(contains(leesfile(path(std::string(300, 'n').c_str()), m), "naam is te lang"));
+    EXPECT_TRUE(contains(leesfile(path("a.trm") + "/b.trm", m), "geen map"));
+    EXPECT_TRUE(contains(leesfile("", m), "geen bestandsnaam"));
+
+    // A folder the reader may not enter; as root the check runs as "nobody".
+    fs::create_directory(path("geheim"));
+    ASSERT_FALSE(schrijffile(path("geheim/b.trm"), triangle()));
+    fs::permissions(path("geheim"), ::geteuid() == 0 ? fs::perms::owner_all : fs::perms::none);
+    const std::string pad = path("geheim/b.trm");
+    const std::string reden = inKind([&] {
+        Model k;
+        return leesfile(pad, k).value_or("gelezen");
+    }, true);
+    fs::permissions(path("geheim"), fs::perms::owner_all);
+    EXPECT_NE(reden.find("Geen toegang"), std::string::npos) << reden;
+}
+
+TEST_F(TempDir, SavingThroughLinksKeepsPermissionsAndRefusesReadOnlyFiles)
+{
+    Model nieuw = triangle();
+    nieuw.knoop[1].x = 123.0;
+    std::vector<std::uint8_t> nieuweBytes, oudeBytes;
+    ASSERT_FALSE(schrijfbytes(nieuw, nieuweBytes));
+    ASSERT_FALSE(schrijfbytes(triangle(), oudeBytes));
+
+    // A private file stays private.
+    ASSERT_FALSE(schrijffile(path("prive.trm"), triangle()));
+    fs::permissions(path("prive.trm"), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_FALSE(schrijffile(path("prive.trm"), nieuw));
+    EXPECT_EQ(fs::status(path("prive.trm")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(bytesOf(path("prive.trm")), nieuweBytes);
+
+    // Links, relative and absolute, are saved through; a dangling one
+    // creates the file it names.
+    fs::create_directory(path("sub"));
+    ASSERT_FALSE(schrijffile(path("sub/doel.trm"), triangle()));
+    fs::create_symlink("sub/doel.trm", path("link.trm"));
+    fs::create_symlink(path("link.trm"), path("link2.trm"));
+    fs::create_symlink("nog-niet.trm", path("los.trm"));
+    for (const char* link : {"link.trm", "link2.trm", "los.trm"}) {
+        SCOPED_TRACE(link);
+        ASSERT_FALSE(schrijffile(path(link), nieuw));
+        EXPECT_TRUE(fs::is_symlink(path(link)));
+        EXPECT_EQ(bytesOf(fs::canonical(path(link))), nieuweBytes);
+    }
+    EXPECT_EQ(bytesOf(path("sub/doel.trm")), nieuweBytes);
+    EXPECT_EQ(bytesOf(path("nog-niet.trm")), nieuweBytes);
+
+    // A read-only file is refused, also for the superuser, and stays as it was.
+    ASSERT_FALSE(schrijffile(path("ro.trm"), triangle()));
+    fs::permissions(path("ro.trm"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("ro.trm", path("rolink.trm"));
+    for (const char* naam : {"ro.trm", "rolink.trm"}) {
+        const auto err = schrijffile(path(naam), nieuw);
+        EXPECT_TRUE(contains(err, "geen schrijfrechten")) << naam << ": " << err.value_or("saved");
+    }
+    EXPECT_EQ(bytesOf(path("ro.trm")), oudeBytes);
+    EXPECT_EQ(fs::status(path("ro.trm")).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // Someone else's file in a folder open to all: writable bits, but not for
+    // this user. Only testable with a second user, that is as root.
+    if (::geteuid() == 0) {
+        fs::create_directory(path("open"));
+        fs::permissions(path("open"), fs::perms::all);
+        ASSERT_FALSE(schrijffile(path("open/van-root.trm"), triangle()));
+        fs::permissions(path("open/van-root.trm"), fs::perms::owner_read | fs::perms::owner_write |
+                                                       fs::perms::group_read | fs::perms::others_read);
+        const std::string pad = path("open/van-root.trm");
+        const std::string reden = inKind([&] { return schrijffile(pad, nieuw).value_or("saved"); }, true);
+        EXPECT_NE(reden.find("geen schrijfrechten"), std::string::npos) << reden;
+        EXPECT_EQ(bytesOf(pad), oudeBytes);
+    }
+    int tijdelijk = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        tijdelijk += e.path().string().ends_with(".zd-tmp");
+    EXPECT_EQ(tijdelijk, 0);
+}
+
+TEST_F(TempDir, AWriteThatFailsPartWayKeepsTheOldFile)
+{
+    const std::string p = path("half.trm");
+    Model leeg;
+    initieren(leeg);
+    ASSERT_FALSE(schrijffile(p, leeg));   // 20 bytes
+    const auto oud = bytesOf(p);
+    // The child may write files of at most 100 bytes: the new 359 stop half-way.
+    const std::string reden = inKind([&] {
+        struct rlimit r{100, 100};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &r) != 0)
+            return std::string("setrlimit failed");
+        return schrijffile(p, triangle()).value_or("saved");
+    });
+    EXPECT_NE(reden.find("niet volledig worden geschreven"), std::string::npos) << reden;
+    EXPECT_NE(reden.find("groter dan het systeem toestaat"), std::string::npos) << reden;
+    EXPECT_EQ(bytesOf(p), oud);
+    EXPECT_FALSE(fs::exists(p + ".zd-tmp"));
 }
