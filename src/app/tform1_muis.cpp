@@ -68,11 +68,7 @@ int TForm1::maakKnoop(Punt p)
         ui_.warning(QString::fromUtf8(kMeldingKnopenVol));
         return 0;
     }
-    // x = 0 marks a free slot: a node clicked exactly on the y axis is moved
-    // a thousandth of a drawing unit to the right so that it stays a node.
-    const double x = round6(p.x) == 0.0 ? 0.001 : p.x;
-    m_.knoop[*slot].x = x;
-    m_.knoop[*slot].y = p.y;
+    zetknoop(m_, *slot, p.x, p.y);
     herteken();
     return *slot;
 }
@@ -168,8 +164,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
                               QPoint globalPos)
 {
     if (is(mods, buttons, Qt::ShiftModifier, Qt::NoButton)) {
-        v_.verschuivingx += X - drukpuntx_;
-        v_.verschuivingy += Y - drukpunty_;
+        verschuifbeeld(v_, std::int64_t{X} - drukpuntx_, std::int64_t{Y} - drukpunty_);
         herteken();
     } else if (is(mods, buttons, Qt::ControlModifier, Qt::NoButton)) {
         Punt d{(X - drukpuntx_) / v_.vergroting, -(Y - drukpunty_) / v_.vergroting};
@@ -187,10 +182,8 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
         if (verschuifbaar(d.x, d.y, true)) {
             backup();
             for (int i = 1; i <= m_.aantalknopen; ++i) {
-                if (m_.geselecteerd[i]) {
-                    m_.knoop[i].x += d.x;
-                    m_.knoop[i].y += d.y;
-                }
+                if (m_.geselecteerd[i])
+                    zetknoop(m_, i, m_.knoop[i].x + d.x, m_.knoop[i].y + d.y);
             }
         }
         if (X != drukpuntx_ || Y != drukpunty_) {
@@ -337,10 +330,8 @@ void TForm1::verschuifKnopen(int dx, int dy, bool alleenGeselecteerd)
     }
     backup();
     for (int i = 1; i <= m_.aantalknopen; ++i) {
-        if (!alleenGeselecteerd || m_.geselecteerd[i]) {
-            m_.knoop[i].x += dx;
-            m_.knoop[i].y += dy;
-        }
+        if (!alleenGeselecteerd || m_.geselecteerd[i])
+            zetknoop(m_, i, m_.knoop[i].x + dx, m_.knoop[i].y + dy);
     }
     naVerplaatsing();
     herteken();

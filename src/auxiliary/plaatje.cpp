@@ -73,10 +73,7 @@ PlaatjeKlik plaatjelinks(Model& m, int H, int X, int Y, const std::function<void
     if (backup)
         backup();
     const auto slot = volgendeknoop(m);
-    // x = 0 marks a free slot: a click in column 0 lands a thousandth of a
-    // unit to the right so that the node is kept.
-    m.knoop[*slot].x = X == 0 ? 0.001 : static_cast<double>(X);
-    m.knoop[*slot].y = static_cast<double>(H) - Y;
+    zetknoop(m, *slot, static_cast<double>(X), static_cast<double>(H) - Y);
     uit.knoop = *slot;
     return uit;
 }

@@ -168,13 +168,13 @@ std::string splits(Model& m, int a, int b)
 
     const int m1 = *eersteKnoop;
     m.aantalknopen = std::max(m.aantalknopen, m1);
-    m.knoop[m1] = {x1 + d * cosinus, y1 + d * sinus};
+    zetknoop(m, m1, x1 + d * cosinus, y1 + d * sinus);
     zetStaaf(m, *volgendestaaf(m), s, m1);
     int vorige = m1;
     for (int i = 0; i < b - 2; ++i) {
         const Knoop p = m.knoop[vorige];
         m.aantalknopen += 1;
-        m.knoop[m.aantalknopen] = {p.x + d * cosinus, p.y + d * sinus};
+        zetknoop(m, m.aantalknopen, p.x + d * cosinus, p.y + d * sinus);
         zetStaaf(m, *volgendestaaf(m), vorige, m.aantalknopen);
         vorige = m.aantalknopen;
     }

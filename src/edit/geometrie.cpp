@@ -23,13 +23,6 @@ struct Nieuw {
 };
 using Plan = std::vector<Nieuw>;
 
-// x = 0 marks a free slot: a node that would land exactly on the y axis is
-// kept a thousandth of a drawing unit to the right of it, as when placed.
-double opAs(double x)
-{
-    return round6(x) == 0.0 ? 0.001 : x;
-}
-
 // A coordinate on the mirror axis, up to what rounding leaves: its mirror
 // image would lie on the node itself.
 bool opDeAs(double c, double as)
@@ -53,10 +46,8 @@ std::string voerUit(Model& m, const Plan& plan, const std::function<void()>& bac
         return {};
     if (backup)
         backup();
-    for (const Nieuw& n : plan) {
-        m.knoop[n.knoop].x = opAs(n.x);
-        m.knoop[n.knoop].y = n.y;
-    }
+    for (const Nieuw& n : plan)
+        zetknoop(m, n.knoop, n.x, n.y);
     return {};
 }
 
@@ -133,7 +124,7 @@ std::string voerUitApart(Model& m, const Plan& plan, const std::function<void()>
 {
     for (std::size_t a = 0; a < plan.size(); ++a)
         for (std::size_t b = a + 1; b < plan.size(); ++b)
-            if (round6(opAs(plan[a].x)) == round6(opAs(plan[b].x)) && round6(plan[a].y) == round6(plan[b].y))
+            if (round6(knoopx(plan[a].x)) == round6(knoopx(plan[b].x)) && round6(plan[a].y) == round6(plan[b].y))
                 return meldingSamenvallen(std::min(plan[a].knoop, plan[b].knoop),
                                           std::max(plan[a].knoop, plan[b].knoop));
     return voerUit(m, plan, backup);
@@ -143,7 +134,7 @@ std::string voerUitApart(Model& m, const Plan& plan, const std::function<void()>
 
 int knoopop(const Model& m, double x, double y)
 {
-    const double rx = round6(opAs(x)), ry = round6(y);
+    const double rx = round6(knoopx(x)), ry = round6(y);
     for (int i = 1; i <= m.aantalknopen; ++i)
         if (knoopInGebruik(m, i) && m.knoop[i].x == rx && m.knoop[i].y == ry)
             return i;
@@ -429,7 +420,7 @@ std::string spiegelvertas(Model& m, long as)
         const std::optional<int> slot = volgendeknoop(t);
         if (!slot)
             return kMeldingKnopenVol;
-        t.knoop[*slot] = {opAs(x), t.knoop[i].y};
+        zetknoop(t, *slot, x, t.knoop[i].y);
         t.last[*slot] = {};
         t.geselecteerd[*slot] = 0;
         kopie[static_cast<std::size_t>(i)] = *slot;

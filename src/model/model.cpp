@@ -125,6 +125,16 @@ std::optional<int> volgendestaaf(Model& m)
     return std::nullopt;
 }
 
+double knoopx(double x)
+{
+    return round6(x) == 0.0 ? 0.001 : x;
+}
+
+void zetknoop(Model& m, int i, double x, double y)
+{
+    m.knoop[i] = Knoop{knoopx(x), y};
+}
+
 void wisstaaf(Model& m, int s)
 {
     m.staaf[s] = Staaf{};

@@ -140,6 +140,13 @@ bool staafexists(const Model& m, int n);
 // supports and the roller angle.
 std::uint64_t krachtenkenmerk(const Model& m);
 
+// x = 0 marks a free slot, so a node in use is never stored there: every
+// command stores node coordinates through zetknoop, which keeps a node that
+// would land on the y axis (at 6-byte precision) a thousandth of a drawing
+// unit to the right of it. Freeing a slot writes Knoop{} directly.
+double knoopx(double x);
+void zetknoop(Model& m, int i, double x, double y);
+
 // Slot tests used everywhere.
 inline bool knoopInGebruik(const Model& m, int i) { return m.knoop[i].x != 0.0; }
 inline bool staafInGebruik(const Model& m, int s) { return m.staaf[s].begin != 0; }

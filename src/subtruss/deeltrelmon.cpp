@@ -389,9 +389,6 @@ std::string plaatsdeel(Model& m, EditState& e, const Importdeel& d, long hoofdkn
         if (!fitsReal6(x) || !fitsReal6(y))
             return "Het deeltrelmon komt zo buiten het bereik van de tekening.";
         nieuw[static_cast<std::size_t>(i)] = Knoop{x, y};
-        if (i != d.a && i != d.R && nieuw[static_cast<std::size_t>(i)].x == 0.0)
-            return "Knooppunt " + nr(i) + " van het deeltrelmon komt zo op x = 0 te liggen,\n"
-                   "waar geen knooppunt mag staan. Verschuif eerst het hoofdtrelmon.";
     }
 
     Kaart kaart{};
@@ -404,7 +401,7 @@ std::string plaatsdeel(Model& m, EditState& e, const Importdeel& d, long hoofdkn
         if (i == d.a || i == d.R)
             continue;
         const int k = ++t.aantalknopen;
-        t.knoop[k] = nieuw[static_cast<std::size_t>(i)];
+        zetknoop(t, k, nieuw[static_cast<std::size_t>(i)].x, nieuw[static_cast<std::size_t>(i)].y);
         t.last[k] = Last{};
         t.geselecteerd[k] = 0;
         kaart[static_cast<std::size_t>(i)] = k;

@@ -171,6 +171,18 @@ Verschuiving centreren(const Model& m, const ViewState& v, int W, int H, bool al
     return {half(W - maxX - minX), half(H - maxY - minY)};
 }
 
+void verschuifbeeld(ViewState& v, std::int64_t dX, std::int64_t dY)
+{
+    const auto som = [](int shift, std::int64_t d) {
+        // A drag of more than 2^33 pixels saturates anyway; clamping it first
+        // keeps the sum itself from overflowing.
+        d = std::clamp<std::int64_t>(d, -(std::int64_t{1} << 33), std::int64_t{1} << 33);
+        return static_cast<int>(std::clamp<std::int64_t>(shift + d, INT_MIN, INT_MAX));
+    };
+    v.verschuivingx = som(v.verschuivingx, dX);
+    v.verschuivingy = som(v.verschuivingy, dY);
+}
+
 void volgendekaraktergrootte(ViewState& v)
 {
     if (v.karaktergrootte < 12)

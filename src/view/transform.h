@@ -5,6 +5,7 @@
 #include "model/model.h"
 #include "view/viewstate.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,10 @@ Beeld passendmaken(const Model& m, const ViewState& v, int W, int H);
 // of the selected ones) in the middle of a W x H paint box. A shift beyond the
 // 32-bit range is clamped to it.
 Verschuiving centreren(const Model& m, const ViewState& v, int W, int H, bool alleenGeselecteerd);
+
+// Moves the view by a pixel drag (Shift+drag). The shifts saturate at the
+// 32-bit range, which centring on nodes far away may already have reached.
+void verschuifbeeld(ViewState& v, std::int64_t dX, std::int64_t dY);
 
 // 7, 8, 9, 10, 11, 5, 6, 7, ... from the start value 6.
 void volgendekaraktergrootte(ViewState& v);

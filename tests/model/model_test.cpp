@@ -170,6 +170,26 @@ TEST(Model, FreeSlotSearchesReuseGapsAndReportAFullTable)
     EXPECT_EQ(volgendestaaf(m), 40);
 }
 
+TEST(Model, ANodeIsNeverStoredOnTheFreeSlotMark)
+{
+    // The 6-byte real of x decides: whatever rounds to 0 would free the slot.
+    const struct {
+        double x;
+        double stored;
+    } cases[] = {{0.0, round6(0.001)}, {-0.0, round6(0.001)}, {1e-300, round6(0.001)}, {-1e-39, round6(0.001)},
+                 {0.0005, round6(0.0005)}, {-0.001, round6(-0.001)}, {12.5, 12.5}};
+    for (const auto& c : cases) {
+        Model m = withNodes({{1, 1}, {3, 3}});
+        m.staaf[1] = {1, 2};
+        m.aantalstaven = 1;
+        zetknoop(m, 2, c.x, 7.0);
+        EXPECT_EQ(m.knoop[2].x.value(), c.stored) << c.x;
+        EXPECT_EQ(m.knoop[2].y, 7.0);
+        EXPECT_TRUE(knoopInGebruik(m, 2)) << c.x;
+        EXPECT_EQ(volgendeknoop(m), 3) << "the slot of a node in use is never handed out again";
+    }
+}
+
 TEST(Model, BarLookupsAndLength)
 {
     Model m = withNodes({{10, 10}, {13, 14}, {20, 20}});

@@ -158,6 +158,32 @@ TEST(Transform, SingleNodeLandsInTheMiddleWhateverItsPlace)
     }
 }
 
+TEST(Transform, PanningStaysWithinThe32BitRange)
+{
+    // After centring on nodes far away the shift sits at the limit already.
+    Model m;
+    addNode(m, 1.5e38, 1.5e38);
+    ViewState v = view();
+    const Verschuiving s = centreren(m, v, 800, 500, false);
+    EXPECT_EQ(s, (Verschuiving{INT_MIN, INT_MAX}));
+    v.verschuivingx = s.x;
+    v.verschuivingy = s.y;
+    verschuifbeeld(v, -500, 700);
+    EXPECT_EQ(v.verschuivingx, INT_MIN);
+    EXPECT_EQ(v.verschuivingy, INT_MAX);
+    verschuifbeeld(v, 10, -10);
+    EXPECT_EQ(v.verschuivingx, INT_MIN + 10);
+    EXPECT_EQ(v.verschuivingy, INT_MAX - 10);
+    verschuifbeeld(v, INT64_MAX, INT64_MIN);
+    EXPECT_EQ(v.verschuivingx, INT_MAX);
+    EXPECT_EQ(v.verschuivingy, INT_MIN);
+
+    ViewState w = view(1.0, 25, -40);
+    verschuifbeeld(w, -30, 15);
+    EXPECT_EQ(w.verschuivingx, -5);
+    EXPECT_EQ(w.verschuivingy, -25);
+}
+
 TEST(Transform, CharacterSizeCycles)
 {
     ViewState v;
