@@ -64,6 +64,21 @@ TEST_F(Betrouwbaar, ANodeMovedOntoTheYAxisKeepsItsBarsAndHinge)
     }
 }
 
+TEST_F(Betrouwbaar, UndoOfANodeNeverLeavesASupportOnIt)
+{
+    // Found by the random actions: support mode, Alt+click makes a node and
+    // puts the roller on it, Undo removes the node.
+    driehoek();
+    form->Roloplegging1Click();
+    klik(600, 300, Qt::AltModifier);
+    ASSERT_EQ(m().rolknoop, 4);
+    form->Undo1Click();
+    EXPECT_EQ(m().aantalknopen, 3);
+    EXPECT_NE(m().rolknoop, 4);
+    EXPECT_TRUE(m().rolknoop == 0 || knoopInGebruik(m(), m().rolknoop));
+    EXPECT_EQ(m().scharnierknoop, 1);
+}
+
 TEST_F(Betrouwbaar, PanningAfterCentringFarAwayStaysInRange)
 {
     m() = zd::test::truss({{1.5e38, 1.5e38}, {1.4e38, 1.5e38}});
