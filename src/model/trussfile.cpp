@@ -62,6 +62,19 @@ std::string kleineLetter(std::string s)
     return s;
 }
 
+// Coordinates and scale each fit the format, but their product need not: a
+// length in millimetres that no 6-byte real holds could only be shown as
+// "INF" in the tables and on the drawing. Neither read nor written.
+std::optional<FileError> lengtefout(const Model& m)
+{
+    for (int i = 1; i <= m.aantalstaven; ++i) {
+        if (m.staaf[i].begin != 0 && m.staaf[i].eind != 0 && !std::isfinite(staaflengte(m, i)))
+            return "Staaf " + nr(i) + " is te lang: de lengte in millimeters (schaal maal lengte) is te groot "
+                   "voor het bestandsformaat.";
+    }
+    return std::nullopt;
+}
+
 // Whether the user may replace the file: the access check for the user, and
 // for the superuser (whom that check always lets through) the permission
 // bits: a file without any write bit is read-only for everyone.
@@ -169,14 +182,8 @@ std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model
         if (m.staaf[i].begin != 0)
             m.aantalstaven = i;
     }
-    // Coordinates and scale each fit the format, but their product need not:
-    // a length in millimetres that no 6-byte real holds could only be shown
-    // as "INF" in the tables and on the drawing.
-    for (int i = 1; i <= m.aantalstaven; ++i) {
-        if (m.staaf[i].begin != 0 && m.staaf[i].eind != 0 && !std::isfinite(staaflengte(m, i)))
-            return "Staaf " + nr(i) + " is te lang: de lengte in millimeters (schaal maal lengte) is te groot "
-                   "voor het bestandsformaat.";
-    }
+    if (auto fout = lengtefout(m))
+        return fout;
     out = m;
     if (melding)
         *melding = meldingOpleggingenWeg(gaten);
@@ -232,6 +239,8 @@ std::optional<FileError> leesfile(const std::string& path, Model& out, std::stri
 std::optional<FileError> schrijfbytes(const Model& m, std::vector<std::uint8_t>& out)
 {
     const char* const kTeGroot = "Een getal in het trelmon is te groot voor het bestandsformaat.";
+    if (auto fout = lengtefout(m))
+        return fout;
     std::vector<std::uint8_t> b;
     const int n = m.aantalknopen;
     const int s = m.aantalstaven;

@@ -30,7 +30,8 @@ std::optional<FileError> leesbytes(const std::vector<std::uint8_t>& bytes, Model
 std::optional<FileError> leesfile(const std::string& path, Model& out, std::string* melding = nullptr);
 
 // The file's bytes for the current model. Fails when a real does not fit the
-// 6-byte format (or is not a number).
+// 6-byte format (or is not a number), or a bar's length in millimetres does
+// not: such a file could not be read back.
 std::optional<FileError> schrijfbytes(const Model& m, std::vector<std::uint8_t>& out);
 
 // Writes the model to `path` through a temporary file beside it, so that the

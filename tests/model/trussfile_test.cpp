@@ -331,6 +331,13 @@ TEST(TrussFile, LengthsTooLargeToShowAreRefused)
     EXPECT_EQ(m.aantalknopen, 0) << "a refused file leaves the model as it was";
     ASSERT_FALSE(leesbytes(bestand(1e30, -1e30, 1e7), m));
     EXPECT_TRUE(std::isfinite(staaflengte(m, 1)));
+
+    // What cannot be read back is not written either (a scale set in the
+    // window can make a length too large).
+    m.schaal = 1e37;
+    std::vector<std::uint8_t> uit;
+    const auto schrijffout = schrijfbytes(m, uit);
+    EXPECT_TRUE(contains(schrijffout, "Staaf 1 is te lang")) << schrijffout.value_or("written");
 }
 
 TEST_F(TempDir, OnlyRegularFilesOfATrussFilesSizeAreRead)
