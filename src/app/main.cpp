@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
 #include <exception>
@@ -21,17 +20,21 @@ namespace {
 class Application : public QApplication {
 public:
     using QApplication::QApplication;
+    void setDialogs(zd::UserDialogs* dialogs) { dialogs_ = dialogs; }
     bool notify(QObject* receiver, QEvent* e) override
     {
         try {
             return QApplication::notify(receiver, e);
         } catch (const std::exception& ex) {
-            QMessageBox::critical(nullptr, QStringLiteral("Fout"),
-                                  QStringLiteral("Deze opdracht kon niet worden uitgevoerd:\n%1")
-                                      .arg(QString::fromUtf8(ex.what())));
+            if (dialogs_)
+                dialogs_->error(QStringLiteral("Deze opdracht kon niet worden uitgevoerd:\n%1")
+                                    .arg(QString::fromUtf8(ex.what())));
         }
         return false;
     }
+
+private:
+    zd::UserDialogs* dialogs_ = nullptr;
 };
 
 } // namespace
@@ -70,11 +73,14 @@ int main(int argc, char** argv)
     zd::QtUserDialogs dialogs;
     zd::TForm1 form(dialogs);
     dialogs.setParent(&form);
+    app.setDialogs(&dialogs);
     if (!opdracht.bestand.empty())
         form.openBijStart(QFileInfo(QString::fromStdString(opdracht.bestand)).absoluteFilePath());
     // Maximised; the explicit geometry serves desktops without a window manager.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         form.setGeometry(screen->availableGeometry());
     form.showMaximized();
-    return app.exec();
+    const int rc = app.exec();
+    app.setDialogs(nullptr);
+    return rc;
 }
