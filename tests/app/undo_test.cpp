@@ -3,6 +3,7 @@
 // redone, everything as it was after the command.
 #include "app/tform1.h"
 #include "auxiliary/plaatjedlg.h"
+#include "edit/coordinatendlg.h"
 #include "edit/geometriedlgs.h"
 #include "edit/splitsdlg.h"
 #include "model/trussfile.h"
@@ -326,6 +327,84 @@ TEST_F(Geschiedenis, MovesGeometryLoadsAndScaleAreEachOneStep)
         form->Undo1Click();
         ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i].naam;
     }
+    for (std::size_t i = 1; i < stappen.size(); ++i) {
+        form->Opnieuw1Click();
+        ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i - 1].naam;
+    }
+}
+
+// The drawing commands that came with the node mode, the grid and the pop-up
+// for the node or bar under the pointer.
+TEST_F(Geschiedenis, NodeModeCoordinatesGridAndPopupCommandsAreEachOneStep)
+{
+    begin(geheel());
+    const auto coordinaten = [this](const char* x, const char* y) {
+        ui.onDialog([=](QDialog& d) {
+            auto& c = dynamic_cast<Tcoordinatendlg&>(d);
+            c.xedit->setText(QString::fromLatin1(x));
+            c.yedit->setText(QString::fromLatin1(y));
+            c.okbtn->click();
+            return c.result();
+        });
+    };
+    const auto rechts = [this](int X, int Y) { klik(X, Y, Qt::NoModifier, Qt::RightButton); };
+    struct Geval {
+        const char* naam;
+        std::function<void()> opdracht;
+    };
+    const Geval gevallen[] = {
+        {"Knooppunten plaatsen",
+         [&] {
+             form->FormKeyDown(Qt::Key_N, Qt::NoModifier);
+             klik(650, 150);
+             form->FormKeyDown(Qt::Key_N, Qt::NoModifier);
+         }},
+        {"Knooppunt op coördinaten", [&] { coordinaten("28000", "4000"); actie("Knoopopcoordinaten1")->trigger(); }},
+        {"Knooppunt verplaatsen",
+         [&] {
+             rechts(500, 399);                                 // node 4
+             coordinaten("20000", "2000");
+             actie("Knoopverplaatsen2")->trigger();
+         }},
+        {"Ctrl+slepen op het raster",
+         [&] {
+             ui.answer(QStringLiteral("500"));
+             form->FormKeyDown(Qt::Key_G, Qt::NoModifier);
+             sleep(Qt::LeftButton, Qt::ControlModifier, {200, 249}, {213, 241});
+             form->FormKeyDown(Qt::Key_G, Qt::NoModifier);
+         }},
+        {"Staaf splitsen (pop-up)",
+         [&] {
+             rechts(200, 401);                                 // under bar 1, 1-2
+             ui.onDialog([](QDialog& d) {
+                 auto& a = dynamic_cast<Tsplitsdlg&>(d);
+                 a.SpinEdit1->setValue(2);
+                 a.okbtn->click();
+                 return a.result();
+             });
+             actie("Staafsplitsen2")->trigger();
+         }},
+        {"Staaf verwijderen (pop-up)",
+         [&] {
+             rechts(400, 424);                                 // on bar 4, 2-4 since node 4 moved
+             ui.answer(true);
+             actie("Staafwissen2")->trigger();
+         }},
+    };
+    std::vector<Stand> stappen{stand()};
+    for (const Geval& g : gevallen) {
+        selecteer({3, 5});
+        g.opdracht();
+        stappen.push_back(berekendeStand());
+        EXPECT_FALSE(gelijk(stappen[stappen.size() - 2], stappen.back())) << g.naam << " changed nothing";
+        EXPECT_TRUE(ui.queue.empty()) << g.naam;
+        ui.queue.clear();
+    }
+    for (std::size_t i = stappen.size() - 1; i-- > 0;) {
+        form->Undo1Click();
+        ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i].naam;
+    }
+    EXPECT_FALSE(actie("Undo1")->isEnabled());
     for (std::size_t i = 1; i < stappen.size(); ++i) {
         form->Opnieuw1Click();
         ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i - 1].naam;
