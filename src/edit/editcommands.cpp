@@ -128,12 +128,13 @@ void Scharnierpunt1Click(EditState& e, const EditHooks& hooks)
 
 void Roloplegging1Click(Model& m, EditState& e, UserDialogs& ui, const EditHooks& hooks)
 {
-    roep(hooks.verbergPanel5);
     const std::optional<long> graden =
         vraagGetal(ui, QStringLiteral("Hoek Roloplegging"), QStringLiteral("Geef de hoek in graden. (Horizontaal = 0°)"),
                    tekst(rolhoekTekst(m)));
+    // A refused angle changes nothing, the sub-truss panel included.
     if (!graden)
         return;
+    roep(hooks.verbergPanel5);
     zetRolhoek(m, *graden);
     rolmodus(e);
     roep(hooks.uitrekenen);

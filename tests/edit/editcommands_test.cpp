@@ -376,7 +376,8 @@ TEST_F(SteunpuntCommando, BadAngleEndsBeforeTheMode)
     EXPECT_EQ(ui.teksten(Asked::Warning), std::vector<QString>{"'dertig' is geen geheel getal."});
     EXPECT_EQ(m.rolhoek, 0.0);
     EXPECT_TRUE(e.prompt.empty());
-    EXPECT_EQ(panel5, 1);
+    // Refused: a part calculated held by its loads stays so.
+    EXPECT_EQ(panel5, 0);
     EXPECT_EQ(berekeningen, 0);
 }
 
