@@ -64,7 +64,9 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
     herstel_ = std::make_unique<Herstelkopie>([this]() -> std::optional<Herstelkopie::Inhoud> {
         if (!gewijzigd())
             return std::nullopt;
-        return Herstelkopie::Inhoud{m_, bestandsnaam_};
+        // A bare name means the working directory of this run; the copy may
+        // be restored in another one.
+        return Herstelkopie::Inhoud{m_, bestandsnaam_.isEmpty() ? QString() : QFileInfo(bestandsnaam_).absoluteFilePath()};
     });
     new Vensterwacht(this);
 

@@ -217,7 +217,7 @@ TEST_F(Herstel, TheWindowKeepsACopyWhileChangesAreUnsaved)
     klik(600, 200, Qt::AltModifier);
     ASSERT_TRUE(QFileInfo::exists(pad));
     EXPECT_EQ(bytes(pad), bytes(m()));
-    EXPECT_EQ(tekst(naamVan(pad)), "voorbeeld.trm");
+    EXPECT_EQ(tekst(naamVan(pad)), QDir::current().absoluteFilePath("voorbeeld.trm"));
 
     form->Undo1Click();                                      // back to the file: nothing to keep
     EXPECT_FALSE(QFileInfo::exists(pad));
@@ -232,4 +232,30 @@ TEST_F(Herstel, TheWindowKeepsACopyWhileChangesAreUnsaved)
     QCoreApplication::sendEvent(form.get(), &e);
     EXPECT_TRUE(e.isAccepted());
     EXPECT_TRUE(QDir(herstelmap()).entryList({"herstel-*"}).isEmpty());
+}
+
+// The example is named without a folder; a copy restored in another working
+// directory must still save where the lost truss belonged, not over a file
+// of the same name there.
+TEST_F(Herstel, ARestoredCopySavesWhereItsTrussBelonged)
+{
+    ASSERT_FALSE(schrijffile(dir.filePath("voorbeeld.trm").toStdString(), driehoek()));
+    start();
+    klik(600, 200, Qt::AltModifier);
+    form->herstelkopie().tik();
+    const Model verloren = m();
+    form.reset();                                            // ends without cleaning up
+
+    QTemporaryDir elders;
+    ASSERT_TRUE(elders.isValid());
+    QDir::setCurrent(elders.path());
+    const Model ander = zd::test::truss({{10, 10}, {20, 10}});
+    ASSERT_FALSE(schrijffile(QDir(elders.path()).filePath("voorbeeld.trm").toStdString(), ander));
+    ui.answer(true);
+    start();
+    ASSERT_EQ(bytes(m()), bytes(verloren));
+    EXPECT_TRUE(ui.of(Asked::Confirm)[0].text.contains("herstelkopie van voorbeeld.trm"));
+    form->FormKeyDown(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(bytes(QDir(elders.path()).filePath("voorbeeld.trm")), bytes(ander));
+    EXPECT_EQ(bytes(dir.filePath("voorbeeld.trm")), bytes(verloren));
 }
