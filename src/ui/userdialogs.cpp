@@ -135,7 +135,19 @@ std::optional<QString> QtUserDialogs::saveFileName(const QString& filter, const 
 
 int QtUserDialogs::exec(QDialog& dialog)
 {
-    return dialog.exec();
+    // The table windows stay on top, at the corner where the dialogs open:
+    // while one is shown, the dialog must stay on top too, or its buttons
+    // lie beneath the table, out of reach.
+    bool tabelBoven = false;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        tabelBoven = tabelBoven || (w != &dialog && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint));
+    const bool zelfBoven = dialog.windowFlags() & Qt::WindowStaysOnTopHint;
+    if (tabelBoven && !zelfBoven)
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const int uitkomst = dialog.exec();
+    if (tabelBoven && !zelfBoven)
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    return uitkomst;
 }
 
 bool QtUserDialogs::printDialog(QPrinter& printer, PrintOptie* optie)
