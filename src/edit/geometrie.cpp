@@ -30,6 +30,15 @@ bool opDeAs(double c, double as)
     return std::fabs(c - as) <= 1e-9 * std::max(1.0, std::fabs(as));
 }
 
+// The node in use standing at (x, y) up to rounding, 0 if none.
+int knoopOpPlaats(const Model& m, double x, double y)
+{
+    for (int j = 1; j <= std::min(m.aantalknopen, kSlots); ++j)
+        if (knoopInGebruik(m, j) && opDeAs(m.knoop[j].x, x) && opDeAs(m.knoop[j].y, y))
+            return j;
+    return 0;
+}
+
 bool past(double v)
 {
     return std::isfinite(v) && fitsReal6(v);
@@ -417,6 +426,11 @@ std::string spiegelvertas(Model& m, long as)
         const double x = 2.0 * xa - t.knoop[i].x;
         if (!past(x))
             return kMeldingTeGroot;
+        // An image on a node that is there already is that node.
+        if (const int bestaand = knoopOpPlaats(t, knoopx(x), t.knoop[i].y)) {
+            kopie[static_cast<std::size_t>(i)] = bestaand;
+            continue;
+        }
         const std::optional<int> slot = volgendeknoop(t);
         if (!slot)
             return kMeldingKnopenVol;
@@ -455,7 +469,7 @@ std::string spiegelhoras(Model& m, long as)
     const double ya = m.knoop[static_cast<int>(as)].y;
     Plan plan;
     for (int j : selectie(m)) {
-        if (j == as || opDeAs(m.knoop[j].y, ya))
+        if (j == as || opDeAs(m.knoop[j].y, ya) || knoopOpPlaats(m, m.knoop[j].x, 2.0 * ya - m.knoop[j].y))
             continue;
         plan.push_back({m.aantalknopen + static_cast<int>(plan.size()) + 1, m.knoop[j].x, 2.0 * ya - m.knoop[j].y});
     }

@@ -106,7 +106,8 @@ std::string roteerselectie(Model& m, long centrum, long graden, const std::funct
 // through node as. The selected nodes stay where they are and stay selected;
 // the copies are not selected and carry no load. A selected node on the axis
 // is its own image: it gets no copy, and the vertical mirror's bars attach
-// to it (a bar that is there already is not made again). Nothing happens for
+// to it (a bar that is there already is not made again). Likewise an image
+// that falls on a node already there is that node. Nothing happens for
 // as = 0 or as beyond aantalknopen (an empty refusal).
 std::string spiegelvertas(Model& m, long as);
 std::string spiegelhoras(Model& m, long as);

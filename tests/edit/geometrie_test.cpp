@@ -328,6 +328,34 @@ TEST(Spiegelen, NodesOnTheAxisAreTheirOwnImage)
     verwacht(m, {{10, 10}, {20, 10}, {30, 40}, {40, 10}, {30, -20}});
 }
 
+// The right support drawn before the left half is mirrored: the image of
+// node 1 is that node, not a second node on top of it.
+TEST(Spiegelen, AnImageOnAnExistingNodeIsThatNode)
+{
+    Model m = maak({{100, 100}, {300, 100}, {300, 250}, {500, 100, false}}, {{1, 2}, {2, 3}, {1, 3}});
+    m.rolknoop = 4;
+    ASSERT_EQ(spiegelvertas(m, 2), "");
+    verwacht(m, {{100, 100}, {300, 100}, {300, 250}, {500, 100}});
+    ASSERT_EQ(m.aantalstaven, 5);
+    EXPECT_EQ(m.staaf[4], (Staaf{4, 2}));
+    EXPECT_EQ(m.staaf[5], (Staaf{4, 3}));
+    EXPECT_TRUE(staafaantal_ok(m));
+
+    // A whole symmetric selection mirrored onto itself adds nothing.
+    const Model heel = m;
+    m.geselecteerd.fill(1);
+    ASSERT_EQ(spiegelvertas(m, 2), "");
+    EXPECT_EQ(m.knoop, heel.knoop);
+    EXPECT_EQ(m.staaf, heel.staaf);
+    EXPECT_EQ(m.aantalknopen, 4);
+    EXPECT_EQ(m.aantalstaven, 5);
+
+    // The horizontal mirror makes no node where one stands already.
+    Model h = maak({{10, 10}, {20, 30}, {20, -10, false}});
+    ASSERT_EQ(spiegelhoras(h, 1), "");
+    verwacht(h, {{10, 10}, {20, 30}, {20, -10}});
+}
+
 TEST(Spiegelen, CopiesOnTheYAxisGetSlotsOfTheirOwn)
 {
     Model m = maak({{5, 5}, {10, 5}, {10, 20}}, {{2, 3}});
