@@ -367,6 +367,11 @@ void TForm1::herteken()
         knoopTooltip(muisx_, muisy_);
     syncLabels();
     PaintBox1->repaintNow();
+    // An open table shows the truss of the drawing, not of when it opened.
+    for (TabelDlg* tabel : {static_cast<TabelDlg*>(knoopdlg_.get()), static_cast<TabelDlg*>(staaftabeldlg_.get()),
+                            static_cast<TabelDlg*>(lasttabeldlg_.get())})
+        if (tabel && tabel->isVisible())
+            tabel->ververs();
     toonToestand();
 }
 
@@ -645,6 +650,7 @@ void TForm1::Nieuw1Click()
     initieren();
     // A new truss belongs to no file: saving it asks for a name.
     bestandsnaam_.clear();
+    naamIsDeel_ = false;
     schrijfTitel();
     nieuweGeschiedenis();
     herteken();
@@ -673,6 +679,7 @@ void TForm1::Open1Click()
         return;
     }
     bestandsnaam_ = naam;
+    naamIsDeel_ = false;
     onthoudRecent(pad);
     initieren();
     m_ = gelezen;
@@ -696,6 +703,7 @@ bool TForm1::schrijfBestand(const QString& naam)
         return false;
     }
     bestandsnaam_ = naam;
+    naamIsDeel_ = false;
     opgeslagen_ = toestand();
     onthoudRecent(naam);
     schrijfTitel();
@@ -706,8 +714,10 @@ bool TForm1::schrijfBestand(const QString& naam)
 
 bool TForm1::opslaan()
 {
-    if (bestandsnaam_.isEmpty()) {
-        const auto naam = ui_.saveFileName(kFilter, QStringLiteral("trm"), getoondeNaam() + QStringLiteral(".trm"));
+    if (bestandsnaam_.isEmpty() || naamIsDeel_) {
+        const auto naam = ui_.saveFileName(kFilter, QStringLiteral("trm"),
+                                           bestandsnaam_.isEmpty() ? getoondeNaam() + QStringLiteral(".trm")
+                                                                   : bestandsnaam_);
         return naam && schrijfBestand(*naam);
     }
     return schrijfBestand(bestandsnaam_);
@@ -744,6 +754,7 @@ void TForm1::biedHerstelkopieAan()
     initieren();
     m_ = g->model;
     bestandsnaam_ = g->bestandsnaam;
+    naamIsDeel_ = false;
     // No file holds this truss yet: it stays marked as changed until saved.
     history_.clear(toestand());
     opgeslagen_.reset();

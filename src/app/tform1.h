@@ -262,6 +262,9 @@ private:
     History history_;
     // The truss as last read or saved; empty when no file holds it.
     std::optional<TrussState> opgeslagen_;
+    // The file name names the part written by "Deel vervangen", not this
+    // truss: saving asks for a name instead of writing over the part.
+    bool naamIsDeel_ = false;
     std::unique_ptr<Herstelkopie> herstel_;
     Vervangstaaf vervangstaaf_;   // the last replaced part, for the axial-load proposal
     QString bestandsnaam_;

@@ -252,6 +252,7 @@ DeelHooks TForm1::deelhooks()
     h.zetBestandsnaam = [this](const QString& naam) {
         // That file now holds the part, not this truss.
         bestandsnaam_ = naam;
+        naamIsDeel_ = true;
         opgeslagen_.reset();
         schrijfTitel();
     };

@@ -194,6 +194,12 @@ void TabelDlg::vulGrid(const std::vector<Row>& rows)
     }
 }
 
+void TabelDlg::vulGridAlsAnders(const std::vector<Row>& rows)
+{
+    if (rows != rijen_)
+        vulGrid(rows);
+}
+
 int TabelDlg::pasKolommenAan(int kolombreedte)
 {
     TabelGrid* g = StringGrid1;
@@ -290,6 +296,11 @@ void Tknoopdlg::FormActivate()
     plaats(pasKolommenAan(kLastKolom) + 20, (m_.aantalknopen + 4) * kKnoopRij);
 }
 
+void Tknoopdlg::ververs()
+{
+    vulGridAlsAnders(knooptabel(m_, separator()));
+}
+
 // ---------------------------------------------------------------- Tstaaftabeldlg
 
 Tstaaftabeldlg::Tstaaftabeldlg(const Model& m, int& gemarkeerdestaaf, QWidget* parent)
@@ -324,6 +335,12 @@ void Tstaaftabeldlg::FormActivate()
     vulGrid(staaftabel(m_, separator()));
     plaats(pasKolommenAan(kStaafKolom) + 25, (m_.aantalstaven + 6) * kStaafRij);
     gemarkeerdestaaf_ = 0;
+}
+
+void Tstaaftabeldlg::ververs()
+{
+    Label1->setText(QString::fromStdString(staaftabeltekst(m_)));
+    vulGridAlsAnders(staaftabel(m_, separator()));
 }
 
 void Tstaaftabeldlg::StringGrid1MouseDown(int row)
@@ -363,6 +380,11 @@ void Tlasttabeldlg::FormActivate()
 {
     vulGrid(lasttabel(m_, separator()));
     plaats(pasKolommenAan(kLastKolom) + 20, (m_.aantalknopen + 4) * kKnoopRij);
+}
+
+void Tlasttabeldlg::ververs()
+{
+    vulGridAlsAnders(lasttabel(m_, separator()));
 }
 
 } // namespace zd

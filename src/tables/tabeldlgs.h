@@ -58,6 +58,9 @@ public:
     QPushButton* OpslaanCSV1 = nullptr;
 
     virtual void FormActivate() = 0;
+    // Shows the truss as it is now, while the window stays open over a
+    // changing truss; place, size and marked bar stay.
+    virtual void ververs() = 0;
     void StringGrid1Click();
     // True when the key was used.
     bool FormKeyDown(int key);
@@ -74,6 +77,7 @@ protected:
     // `csvNaam` ends the proposed CSV file name ("brug-knooppunten.csv").
     TabelDlg(const Model& m, int eigenToets, const QString& csvNaam, QWidget* parent);
     void vulGrid(const std::vector<std::vector<std::string>>& rows);
+    void vulGridAlsAnders(const std::vector<std::vector<std::string>>& rows);
     char separator() const { return decimaalteken(locale()); }
     // Top-left corner of the screen and a height that still fits on it.
     void plaats(int breedte, int hoogte);
@@ -101,6 +105,7 @@ class Tknoopdlg : public TabelDlg {
 public:
     explicit Tknoopdlg(const Model& m, QWidget* parent = nullptr);
     void FormActivate() override;
+    void ververs() override;
 };
 
 class Tstaaftabeldlg : public TabelDlg {
@@ -110,6 +115,7 @@ public:
     // reference to it.
     Tstaaftabeldlg(const Model& m, int& gemarkeerdestaaf, QWidget* parent = nullptr);
     void FormActivate() override;
+    void ververs() override;
     // Right button on a row: mark that bar and close. The title row and rows
     // without a bar mark nothing and leave the window open.
     void StringGrid1MouseDown(int row);
@@ -128,6 +134,7 @@ class Tlasttabeldlg : public TabelDlg {
 public:
     explicit Tlasttabeldlg(const Model& m, QWidget* parent = nullptr);
     void FormActivate() override;
+    void ververs() override;
 };
 
 } // namespace zd

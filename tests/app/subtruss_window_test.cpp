@@ -8,6 +8,7 @@
 #include "support/truss.h"
 #include "window_fixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +84,52 @@ TEST_F(SubtrussWindow, PartCalculatedFromItsBarForceMatchesTheWholeTruss)
         EXPECT_NEAR_TOL(m().staafkracht[s], verwacht[s], 1e-6 * (1 + std::fabs(verwacht[s])));
     }
     EXPECT_TRUE(ui.of(Asked::Warning).empty());
+}
+
+// After the replacement the window's file name names the part file, but that
+// file holds the part: saving the changed main truss asks for a name and
+// never writes over the part.
+TEST_F(SubtrussWindow, SavingAfterTheReplacementNeverOverwritesThePart)
+{
+    ASSERT_FALSE(schrijffile(dir.filePath("geheel.trm").toStdString(), geheel()));
+    start();
+    ui.answer(std::optional<QString>(dir.filePath("geheel.trm")));
+    form->Open1Click();
+    for (int i = 1; i <= 3; ++i)
+        m().geselecteerd[i] = 1;
+    const QString deel = dir.filePath("deel.trm");
+    ui.answer(true);                                             // go on
+    ui.answer(std::optional<QString>(deel));
+    ui.answer(false);                                            // do not save the main truss now
+    form->Vervangen1Click();
+    ASSERT_EQ(form->bestandsnaam(), deel);
+    QFile f(deel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray deelbytes = f.readAll();
+    f.close();
+
+    ui.asked.clear();
+    form->FormKeyDown(Qt::Key_S, Qt::ControlModifier);           // cancelled
+    ASSERT_EQ(ui.of(Asked::SaveFile).size(), 1u);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), deelbytes);
+    f.close();
+
+    const QString hoofd = dir.filePath("hoofd.trm");
+    ui.answer(std::optional<QString>(hoofd));
+    form->FormKeyDown(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(form->bestandsnaam(), hoofd);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), deelbytes);
+    f.close();
+    Model gelezen;
+    ASSERT_FALSE(leesfile(hoofd.toStdString(), gelezen));
+    EXPECT_EQ(gelezen.aantalknopen, 4);                          // the main truss, its gap closed
+
+    // From now on the name is the main truss's own: saved without asking.
+    ui.asked.clear();
+    form->FormKeyDown(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(ui.of(Asked::SaveFile).empty());
 }
 
 // The main truss keeps the freed slot of the part's inner node when it is

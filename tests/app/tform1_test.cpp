@@ -2,6 +2,8 @@
 #include "model/trussfile.h"
 #include "support/scripteddialogs.h"
 #include "support/truss.h"
+#include "tables/tabeldlgs.h"
+#include "tables/tablerows.h"
 #include "window_fixture.h"
 
 #include <QCloseEvent>
@@ -204,4 +206,35 @@ TEST_F(MainWindow, CloseAsksAndNoKeepsEverything)
     ui.answer(true);
     QCoreApplication::sendEvent(&f, &ja);
     EXPECT_TRUE(ja.isAccepted());
+}
+
+// Open table windows follow every change of the truss (a move, an undo),
+// not only their own activation.
+TEST_F(MainWindow, OpenTablesShowTheTrussOfTheDrawing)
+{
+    schrijf("vierkant.trm", vierkant());
+    start();
+    ui.answer(std::optional<QString>(dir.filePath("vierkant.trm")));
+    form->Open1Click();
+    form->FormKeyDown(Qt::Key_F6, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_F7, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_F8, Qt::NoModifier);
+    ASSERT_TRUE(form->knoopdlg().isVisible());
+    ASSERT_TRUE(form->staaftabeldlg().isVisible());
+    ASSERT_TRUE(form->lasttabeldlg().isVisible());
+    const auto gelijk = [&] {
+        const char sep = decimaalteken(form->knoopdlg().locale());
+        EXPECT_EQ(form->knoopdlg().rijen(), knooptabel(m(), sep));
+        EXPECT_EQ(form->staaftabeldlg().rijen(), staaftabel(m(), sep));
+        EXPECT_EQ(form->lasttabeldlg().rijen(), lasttabel(m(), sep));
+    };
+    const auto voor = form->knoopdlg().rijen();
+
+    m().geselecteerd[3] = 1;
+    form->FormKeyDown(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_NE(form->knoopdlg().rijen(), voor);
+    gelijk();
+    form->Undo1Click();
+    EXPECT_EQ(form->knoopdlg().rijen(), voor);
+    gelijk();
 }
