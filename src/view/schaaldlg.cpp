@@ -143,8 +143,13 @@ void Schaal1Click(UserDialogs& ui, Tschaaldlg& dlg, Model& m, const ViewState& v
         const double waarde = lezer.toDouble(dlg.Edit1->text(), &ok);
         // A ratio the file cannot hold would be lost or corrupt the saved truss.
         if (ok && std::isfinite(waarde) && fitsReal6(waarde * 0.4)) {
-            m.schaal = waarde * 0.4;
-            return;
+            // A ratio of 0 or below makes every length 0 or negative.
+            if (waarde > 0 && waarde * 0.4 > 0) {
+                m.schaal = waarde * 0.4;
+                return;
+            }
+            ui.warning(QStringLiteral("De schaal moet groter dan 0 zijn."));
+            continue;
         }
         ui.warning(QStringLiteral("Dit was geen getalwaarde"));
     }

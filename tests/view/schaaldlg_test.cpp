@@ -74,6 +74,20 @@ TEST_F(Schaal, NotANumberWarnsAndShowsTheDialogAgain)
     EXPECT_EQ(schaalTekst(m), "1:50");
 }
 
+TEST_F(Schaal, ARatioOfZeroOrBelowIsRefusedAndAskedAgain)
+{
+    std::vector<Seen> seen;
+    ui.onDialog(typ("0", true, &seen));
+    ui.onDialog(typ("-100", true, &seen));
+    ui.onDialog(typ("200", true, &seen));
+    Schaal1Click(ui, dlg, m, v, QLocale::c());
+    ASSERT_EQ(ui.of(Asked::Warning).size(), 2u);
+    EXPECT_EQ(ui.of(Asked::Warning)[1].text, "De schaal moet groter dan 0 zijn.");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].edit, "100");
+    EXPECT_EQ(m.schaal.value(), 80.0);
+}
+
 TEST_F(Schaal, CancelWithoutEditingKeepsTheWholeRatio)
 {
     m.schaal = 40.3;   // ratio 100.75
