@@ -43,6 +43,8 @@ void staafklikCommand(Model& m, EditState& e, const ViewState& v, UserDialogs& u
         ui.warning(tekst(r.waarschuwing));
     if (r.krachtenAan)
         roep(hooks.krachtenAan);
+    else if (r.herberekenen)
+        roep(hooks.uitrekenen);
     if (r.herteken)
         roep(hooks.repaint);
 }

@@ -95,6 +95,9 @@ StaafKlik staafklik(Model& m, EditState& e, int knoop, bool toonkrachten, const 
         e.panel1Zichtbaar = false;
     }
     r.krachtenAan = !toonkrachten && staafaantal_ok(m);
+    // Forces shown stay shown through dialogs and messages: a bar that makes
+    // the count right gets them at once, not at the next activation.
+    r.herberekenen = toonkrachten && r.geplaatst != 0 && staafaantal_ok(m);
     r.herteken = true;
     return r;
 }

@@ -31,6 +31,7 @@ void staafcreatie(EditState& e);
 struct StaafKlik {
     std::string waarschuwing;   // warning box text; empty = none
     bool krachtenAan = false;   // switch the force labels on (recomputes)
+    bool herberekenen = false;  // forces shown already: recompute for the new bar
     bool herteken = false;      // repaint the drawing
     int geplaatst = 0;          // bar slot that received a new bar, 0 = none
 };

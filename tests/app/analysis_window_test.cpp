@@ -329,3 +329,40 @@ TEST_F(WindowCalculation, ForcesStayShownAfterTheMessageAndTheMessageComesOncePe
     form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
     EXPECT_EQ(ui.of(Asked::Information).size(), 2u);
 }
+
+// The forces stay on through dialogs and messages; the bar that makes the
+// truss whole again is calculated all the same, as when it switches them on.
+TEST_F(WindowCalculation, TheBarThatCompletesTheTrussIsCalculatedWhileTheForcesAreShown)
+{
+    Model driehoek = spits();
+    driehoek.knoop[3].y = 300;
+    ASSERT_FALSE(schrijffile(dir.filePath("driehoek.trm").toStdString(), driehoek));
+    ui.answer(std::optional<QString>(dir.filePath("driehoek.trm")));
+    form->Open1Click();
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
+    ASSERT_EQ(m().berekend[3], 1);
+
+    ui.answer(QStringLiteral("3"));
+    ui.answer(true);
+    form->Verwijderen1Click();                     // bar 3 (2-3), confirmed
+    ASSERT_EQ(m().aantalstaven, 2);
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier); // bar numbers came on: forces again
+    form->FormActivate();                          // the warning closed
+    ASSERT_TRUE(v().toonkrachten);
+    ui.asked.clear();
+
+    form->FormKeyDown(Qt::Key_Insert, Qt::NoModifier);
+    for (int n : {2, 3}) {
+        const auto p = naarscherm(v(), m().knoop[n].x, m().knoop[n].y);
+        ASSERT_TRUE(p);
+        klik(p->x, p->y);
+    }
+    ASSERT_EQ(m().aantalstaven, 3);
+    Model vers = m();
+    ASSERT_EQ(bereken(vers).status, Rekenstatus::Berekend);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(m().berekend[s], 1) << "bar " << s;
+        EXPECT_EQ(m().staafkracht[s], vers.staafkracht[s]) << "bar " << s;
+    }
+    EXPECT_EQ(berichten(), 0);
+}
