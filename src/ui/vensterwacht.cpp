@@ -4,7 +4,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QVariant>
 #include <algorithm>
 
@@ -38,6 +41,23 @@ void opScherm(QWidget& w)
     if (x != frame.left() || y != frame.top())
         w.move(x, y);
 }
+
+// A message box fixes its size as it shows, from its layout and from Qt's
+// own idea of a title bar, narrower than a window manager's: a spacer row
+// makes the layout as wide as the title needs. (Resizing it while it shows
+// can cost it its place over its window.)
+void titelruimte(QMessageBox& box)
+{
+    constexpr const char* kGedaan = "zdTitelruimte";
+    auto* rooster = qobject_cast<QGridLayout*>(box.layout());
+    if (!rooster || box.property(kGedaan).toBool())
+        return;
+    box.setProperty(kGedaan, true);
+    const QMargins m = rooster->contentsMargins();
+    rooster->addItem(new QSpacerItem(titelbreedte(box) - m.left() - m.right(), 0, QSizePolicy::Fixed,
+                                     QSizePolicy::Minimum),
+                     rooster->rowCount(), 0, 1, rooster->columnCount());
+}
 } // namespace
 
 int titelbreedte(const QWidget& venster)
@@ -67,6 +87,8 @@ bool Vensterwacht::eventFilter(QObject* watched, QEvent* e)
     constexpr const char* kNetGetoond = "zdNetGetoond";
     if (e->type() == QEvent::Show) {
         w.setProperty(kNetGetoond, true);
+        if (auto* box = qobject_cast<QMessageBox*>(&w))
+            titelruimte(*box);
         if (w.width() < titelbreedte(w))
             w.resize(titelbreedte(w), w.height());
     } else if (!w.property(kNetGetoond).toBool()) {

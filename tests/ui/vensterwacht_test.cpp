@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,19 @@ TEST(Vensterwacht, DialogsOpenWideEnoughForTheirTitleAndOnTheScreen)
     QDialog goed;
     open(goed, scherm.topLeft() + QPoint(20, 30));
     EXPECT_EQ(goed.frameGeometry().topLeft(), scherm.topLeft() + QPoint(20, 30));
+}
+
+// A message box sizes itself as it shows, for Qt's own idea of a title bar:
+// a short text left its title cut off in the window manager's.
+TEST(Vensterwacht, MessageBoxesToo)
+{
+    Vensterwacht wacht;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Informatie"),
+                    QStringLiteral("Zoekwoord\nRaster\nniet gevonden."), QMessageBox::Ok);
+    box.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(box.width(), titelbreedte(box));
+    EXPECT_GE(box.minimumWidth(), titelbreedte(box));
 }
 
 TEST(Vensterwacht, OnlyWhileInstalled)
