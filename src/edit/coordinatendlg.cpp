@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace zd {
 
@@ -54,7 +55,13 @@ std::optional<Positie> vraagPositie(UserDialogs& ui, Tcoordinatendlg& dlg, const
     if (ui.exec(dlg) != QDialog::Accepted)
         return std::nullopt;
     Positie p;
-    for (auto [edit, doel] : {std::pair{dlg.xedit, &p.x}, std::pair{dlg.yedit, &p.y}}) {
+    for (auto [edit, doel, aangeboden] : {std::tuple{dlg.xedit, &p.x, xmm}, std::tuple{dlg.yedit, &p.y, ymm}}) {
+        // The offer is rounded to whole millimetres: left as offered, a
+        // coordinate keeps its exact value.
+        if (edit->text() == QString::fromStdString(fixedFormat(aangeboden, 15, 0, sep))) {
+            *doel = aangeboden;
+            continue;
+        }
         const Getal g = leesgetal(edit->text().toStdString(), sep);
         if (!g.waarde) {
             ui.warning(QString::fromStdString(g.melding));

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zd;
@@ -211,6 +212,36 @@ TEST_F(Tekenen, RightClickOnANodeMovesItInMillimetres)
     const int gevraagd = int(ui.asked.size());
     form->Knoopverplaatsen1Click();
     EXPECT_EQ(int(ui.asked.size()), gevraagd);
+}
+
+// The dialog offers whole millimetres, as the node table shows them: Ok on
+// what it offers leaves a node placed between them where it is.
+TEST_F(Tekenen, OkOnTheOfferedMillimetresLeavesTheNodeWhereItIs)
+{
+    wiel(120, QPointF(400, 250));                               // zoomed: clicks land between millimetres
+    form->FormKeyDown(Qt::Key_N, Qt::NoModifier);
+    plainKlik(123, 377);
+    form->FormKeyDown(Qt::Key_N, Qt::NoModifier);
+    const Model voor = m();
+    ASSERT_EQ(voor.aantalknopen, 1);
+    ASSERT_NE(std::fmod(voor.knoop[1].x * voor.schaal, 1.0), 0.0);
+    for (const char* y : {"", "2000"}) {
+        ui.onDialog([=](QDialog& d) {
+            auto& dlg = dynamic_cast<Tcoordinatendlg&>(d);
+            if (*y)
+                dlg.yedit->setText(QString::fromLatin1(y));
+            dlg.okbtn->click();
+            return dlg.result();
+        });
+        rechtsKlik(123, 377);
+        actie("Knoopverplaatsen2")->trigger();
+    }
+    EXPECT_EQ(m().knoop[1].x, voor.knoop[1].x);                 // x as it was, y typed
+    EXPECT_EQ(m().knoop[1].y * m().schaal, 2000.0);
+    form->Undo1Click();                                         // the move
+    EXPECT_EQ(m().knoop[1], voor.knoop[1]);
+    form->Undo1Click();                                         // the new node
+    EXPECT_EQ(m().knoop[1].x, 0.0);
 }
 
 TEST_F(Tekenen, GridSnapsNewNodesAndCtrlDragsAndIsDrawn)
