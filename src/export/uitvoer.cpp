@@ -130,7 +130,9 @@ QByteArray alsSvg(const Blad& blad, const QString& titel)
     svg.setSize(QSize(static_cast<int>(std::ceil(blad.maat().width() * k)),
                       static_cast<int>(std::ceil(blad.maat().height() * k))));
     svg.setViewBox(QRect(QPoint(0, 0), blad.maat()));
-    svg.setTitle(titel);
+    // The generator writes the title as it is given (the drawing's texts it
+    // escapes): a file name may hold '&' or '<'.
+    svg.setTitle(titel.toHtmlEscaped());
     svg.setDescription(QStringLiteral("Getekend met ZAVADIDAR"));
     {
         QPainter p(&svg);

@@ -92,6 +92,22 @@ TEST(Svg, OneLineElementPerBarBetweenItsNodes)
         EXPECT_TRUE(teksten.contains(s)) << s.toStdString() << "\n" << teksten.join('|').toStdString();
 }
 
+// A file name with the characters XML reserves stays well-formed XML.
+TEST(Svg, FileNameWithXmlCharacters)
+{
+    const Titelgegevens titel{QStringLiteral("brug & dak <2>.trm"), QStringLiteral("01-02-2025")};
+    const std::optional<Blad> b = Blad::maak(brug(), beeld(), QLatin1Char('.'), titel);
+    ASSERT_TRUE(b);
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(alsSvg(*b, QStringLiteral("ZAVADIDAR - ") + titel.bestand)));
+    EXPECT_EQ(doc.elementsByTagName("title").at(0).toElement().text(), "ZAVADIDAR - brug & dak <2>.trm");
+    QStringList teksten;
+    const QDomNodeList t = doc.elementsByTagName("text");
+    for (int i = 0; i < t.size(); ++i)
+        teksten << t.at(i).toElement().text();
+    EXPECT_TRUE(teksten.contains("brug & dak <2>.trm")) << teksten.join('|').toStdString();
+}
+
 TEST(Pdf, VectorDrawingSizedToTheSheetWithItsTexts)
 {
     if (!test::heeftPoppler())
