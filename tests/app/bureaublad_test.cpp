@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -182,3 +183,25 @@ TEST_F(Bureaublad, MissingRecentFileIsRemovedWithAMessage)
 }
 
 } // namespace
+
+// The help text explains every entry of the Bestand menu, the recent files,
+// the exports and printing among them, and the table windows' buttons.
+TEST_F(Bureaublad, HelpTellsAboutEveryEntryOfTheFileMenu)
+{
+    start();
+    QFile f(QStringLiteral(ZD_TEST_DATA_DIR "/help.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(f.readAll());
+    QMenu* bestand = form->menuBar()->actions().at(0)->menu();
+    ASSERT_TRUE(bestand);
+    QStringList entries;
+    for (QAction* a : bestand->actions()) {
+        // "Staaf-tabel  F7": the name without the key it is reached by.
+        const QString naam = a->text().remove(QLatin1Char('&')).split(QStringLiteral("  ")).first().trimmed();
+        if (!naam.isEmpty())
+            entries << naam;
+    }
+    ASSERT_GE(entries.size(), 12);
+    for (const QString& naam : entries + QStringList{QStringLiteral("Kopiëren"), QStringLiteral("Opslaan als CSV")})
+        EXPECT_TRUE(help.contains(naam)) << naam.toStdString();
+}
