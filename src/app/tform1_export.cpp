@@ -47,7 +47,8 @@ void TForm1::maakExportMenu(QMenu* bestand)
 
 std::optional<Blad> TForm1::uitvoerblad()
 {
-    const Titelgegevens titel{QFileInfo(bestandsnaam_).fileName(),
+    // A truss without a file is "naamloos", as in the title bar.
+    const Titelgegevens titel{QFileInfo(getoondeNaam()).fileName(),
                               QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))};
     std::optional<Blad> blad = Blad::maak(m_, v_, decimaalteken(), titel);
     if (!blad)

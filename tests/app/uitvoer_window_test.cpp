@@ -163,3 +163,21 @@ TEST_F(Uitvoer, PreviewPaintsThePagesOfTheChoice)
 }
 
 } // namespace
+
+// A truss without a file is "naamloos" on paper too, as in the title bar.
+TEST_F(Uitvoer, ANamelessTrussIsNamelessOnPaper)
+{
+    if (!poppler())
+        GTEST_SKIP() << "poppler-utils ontbreekt";
+    form->Nieuw1Click();
+    m() = vierkant();
+    const QString pdf = dir.filePath("zonder naam.pdf");
+    ui.answer(std::optional<QString>(pdf));
+    kies("Rapport1");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Rapport van naamloos"))) << tekst.toStdString();
+    EXPECT_EQ(tekst.count(QStringLiteral("naamloos")), 4);  // two page headers, the title, the title block
+}
