@@ -153,6 +153,8 @@ int QtUserDialogs::exec(QDialog& dialog)
 bool QtUserDialogs::printDialog(QPrinter& printer, PrintOptie* optie)
 {
     QPrintDialog dlg(&printer, ouder());
+    // The pages are printed whole: a page range would be ignored.
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
     QCheckBox* vak = nullptr;
     if (optie) {
         auto* tab = new QWidget;

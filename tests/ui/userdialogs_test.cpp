@@ -1,7 +1,10 @@
 #include "ui/userdialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -41,6 +44,28 @@ TEST(QtUserDialogs, ADialogStaysAboveATableWindowThatStaysOnTop)
 
     tabel.hide();
     EXPECT_FALSE(vlaggenTijdensOpen(ui, dlg) & Qt::WindowStaysOnTopHint);
+}
+
+// The pages are printed whole (drawing, then the report's tables): the
+// dialog does not offer a page range that the printing would ignore, and
+// it still offers the report.
+TEST(QtUserDialogs, PrintDialogOffersTheReportAndNoPageRange)
+{
+    QtUserDialogs ui;
+    QPrinter printer;
+    bool gezien = false, bereik = true;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dlg);
+        gezien = true;
+        bereik = dlg->testOption(QAbstractPrintDialog::PrintPageRange);
+        dlg->reject();
+    });
+    PrintOptie optie{QStringLiteral("Ook het rapport afdrukken"), true};
+    EXPECT_FALSE(ui.printDialog(printer, &optie));
+    EXPECT_TRUE(gezien);
+    EXPECT_FALSE(bereik);
+    EXPECT_TRUE(optie.aan);
 }
 
 } // namespace
