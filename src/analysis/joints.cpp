@@ -67,6 +67,7 @@ private:
     int volgendeKandidaat(int na) const;
     bool tweeonbekenden(int n, int b1, int b2, double r, double phi);
     bool eenonbekende(int n, int b, double r, double phi);
+    bool verreKnopenInBalans(int n, int b1, double k1, int b2, double k2);
     void zet(int b, double kracht);
 
     Model& m_;
@@ -303,6 +304,8 @@ bool Oplosser::tweeonbekenden(int n, int b1, int b2, double r, double phi)
     const double beta2 = richtingshoek(-ys, -xs);
     const double k1 = zelfdeRichting(beta1, a1.hoek) ? f1 : -f1;
     const double k2 = zelfdeRichting(beta2, a2.hoek) ? f2 : -f2;
+    if (!verreKnopenInBalans(n, b1, k1, b2, k2))
+        return false;
     zet(b1, k1);
     zet(b2, k2);
     return true;
@@ -319,7 +322,46 @@ bool Oplosser::eenonbekende(int n, int b, double r, double phi)
         return false;
     }
     const double beta = richtingshoek(-r * std::sin(phi), -r * std::cos(phi));
-    zet(b, zelfdeRichting(beta, a.hoek) ? r : -r);
+    const double kracht = zelfdeRichting(beta, a.hoek) ? r : -r;
+    if (!verreKnopenInBalans(n, b, kracht, 0, 0))
+        return false;
+    zet(b, kracht);
+    return true;
+}
+
+// A far end whose last unknown bars this step fixes is never visited: it
+// must be in balance with the new forces, or no force of this step is right.
+bool Oplosser::verreKnopenInBalans(int n, int b1, double k1, int b2, double k2)
+{
+    const auto raakt = [&](int b, int p) { return b != 0 && (begin_[b] == p || eind_[b] == p); };
+    for (const int b : {b1, b2}) {
+        if (b == 0)
+            continue;
+        const int p = begin_[b] == n ? eind_[b] : begin_[b];
+        if (open_[p] != int(raakt(b1, p)) + int(raakt(b2, p)))
+            continue;
+        double fx = m_.last[p].h, fy = -m_.last[p].v;
+        if (p == rol_) {
+            fx += rolx_;
+            fy -= roly_;
+        }
+        if (p == scharnier_) {
+            fx += scharnierx_;
+            fy -= scharniery_;
+        }
+        for (int i = lijstStart_[p]; i < lijstStart_[p + 1]; ++i) {
+            const int h = lijst_[i];
+            const double kracht = h == b1 ? k1 : h == b2 ? k2 : bekend_[h] ? kracht_[h] : 0.0;
+            const Richting& r = richting(h, p);
+            fx += r.c * kracht;
+            fy += r.s * kracht;
+        }
+        const double schaal = std::max({schaal_, std::fabs(k1), std::fabs(k2)});
+        if (!(std::hypot(fx, fy) <= kDwarsTol * schaal)) {
+            foutKnoop_ = p;
+            return false;
+        }
+    }
     return true;
 }
 

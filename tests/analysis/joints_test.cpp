@@ -159,6 +159,31 @@ TEST(Uitrekenen, NodeOnTwoCollinearBarsIsAMechanismNotARitterCase)
     EXPECT_LE(grootsteOnbalans(m), 1e-6 * 1000);
 }
 
+TEST(Uitrekenen, ANodeClosedFromItsNeighbourMustBeInBalanceToo)
+{
+    // A square with both diagonals and one doubled; node 5 (10 kN down)
+    // hangs on a horizontal bar from node 3 and carries node 6 on a vertical
+    // bar, node 6 on nothing else. Node 5 is solved first (two unknowns) and
+    // fixes bar 5-6 with the 10 kN that node 6 cannot balance: that step
+    // stores nothing.
+    Model m;
+    voegKnoopToe(m, 100, 100);
+    voegKnoopToe(m, 300, 100);
+    voegKnoopToe(m, 300, 300);
+    voegKnoopToe(m, 100, 300);
+    voegKnoopToe(m, 500, 300, 0, 10);
+    voegKnoopToe(m, 500, 500);
+    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {1, 3}, {3, 5}, {5, 6}})
+        voegStaafToe(m, a, b);
+    steunen(m, 1, 2);
+    const Rekenresultaat r = bereken(m);
+    EXPECT_EQ(r.status, Rekenstatus::Beweeglijk);
+    ASSERT_TRUE(r.mechanisme);
+    EXPECT_EQ(r.mechanisme->knopen, (std::vector<int>{5, 6}));
+    EXPECT_EQ(aantalBerekend(m), 0);
+    EXPECT_LE(grootsteOnbalans(m), 1e-6 * 10);
+}
+
 TEST(Uitrekenen, ZeroLengthBarLeavesAMechanism)
 {
     // Node 4 lies on node 3 and is joined to it and to node 1: a bar without
