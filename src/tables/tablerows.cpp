@@ -53,7 +53,12 @@ int geteldeknopen(const Model& m)
 std::string staaftabeltekst(const Model& m)
 {
     const int k = geteldeknopen(m);
-    const int staven = m.aantalstaven;
+    // Bars as the determinacy check counts them: a free slot below the
+    // highest one in use is no bar.
+    int staven = 0;
+    for (int i = 1; i <= m.aantalstaven; ++i)
+        if (staafInGebruik(m, i))
+            ++staven;
     std::string t = "Er zijn " + std::to_string(staven) + " staven en " + std::to_string(k) + " knooppunten";
     // Below two nodes 2k - 3 is negative and no bar count can be right or wrong.
     if (k < 2)

@@ -61,7 +61,8 @@ TEST_F(StaafTabel, RightClickOnARowMarksThatBarAndCloses)
     d.show();
     EXPECT_EQ(gemarkeerd, 0);   // activation clears an earlier mark
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Staven van het trelmon"));
-    EXPECT_EQ(d.Label1->text().toStdString(), "Er zijn 8 staven en 7 knooppunten, dus nog 3 staven te weinig.");
+    // Slot 3 is no bar, as the determinacy check counts.
+    EXPECT_EQ(d.Label1->text().toStdString(), "Er zijn 7 staven en 7 knooppunten, dus nog 4 staven te weinig.");
     ASSERT_EQ(d.StringGrid1->rowCount(), 9);
     ASSERT_EQ(cel(d, 7, 0), "7");
 
@@ -124,7 +125,7 @@ TEST_F(StaafTabel, RefillsFromTheModelOnEveryOpening)
     d.show();
     EXPECT_EQ(d.StringGrid1->rowCount(), 8);
     EXPECT_EQ(cel(d, 2, 4), "-12.5");
-    EXPECT_EQ(d.Label1->text().toStdString(), "Er zijn 7 staven en 7 knooppunten, dus nog 4 staven te weinig.");
+    EXPECT_EQ(d.Label1->text().toStdString(), "Er zijn 6 staven en 7 knooppunten, dus nog 5 staven te weinig.");
 }
 
 TEST(TabelVensters, AngleWithTheLocaleSeparator)

@@ -118,9 +118,25 @@ TEST(Staaftabeltekst, ThreeEndingsForFiveCountedNodes)
     };
     for (const Case& k : cases) {
         Model t = m;
-        t.aantalstaven = k.staven;   // the count uses the highest slot, filled or not
+        for (int s = 0; s < k.staven; ++s)
+            addBar(t, 1 + s % 5, 1 + (s + 1 + s / 5) % 5);
         EXPECT_EQ(staaftabeltekst(t), k.tekst);
     }
+}
+
+TEST(Staaftabeltekst, CountsBarsAsTheCalculationDoes)
+{
+    // A free slot inside the bar table (a part replaced by one bar, or a file
+    // written so) is no bar: the sentence agrees with the determinacy check.
+    Model m;
+    for (int i = 1; i <= 4; ++i)
+        addNode(m, 10.0 * i, 5.0 + i * i);
+    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}})
+        addBar(m, a, b);
+    m.staaf[4] = Staaf{};
+    ASSERT_EQ(m.aantalstaven, 6);
+    ASSERT_TRUE(staafaantal_ok(m));
+    EXPECT_EQ(staaftabeltekst(m), "Er zijn 5 staven en 4 knooppunten, het trelmon is inwendig statisch bepaald.");
 }
 
 TEST(Staaftabeltekst, CountsNodesAsTheCalculationDoes)
@@ -133,10 +149,11 @@ TEST(Staaftabeltekst, CountsNodesAsTheCalculationDoes)
     addNode(m, 40, 10);
     const int vrij = addNode(m, 50, 10);
     m.knoop[vrij].x = 0;
-    m.aantalstaven = 5;
+    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}})
+        addBar(m, a, b);
     EXPECT_EQ(geteldeknopen(m), 4);
     EXPECT_EQ(staaftabeltekst(m), "Er zijn 5 staven en 4 knooppunten, het trelmon is inwendig statisch bepaald.");
-    m.aantalstaven = 6;
+    addBar(m, 2, 4);
     EXPECT_EQ(staaftabeltekst(m), "Er zijn 6 staven en 4 knooppunten, dus 1 staven te veel !");
 }
 
@@ -166,7 +183,7 @@ TEST(Staaftabeltekst, FewerThanTwoCountedNodesSaysSoWithoutNegativeCounts)
         for (int i = 1; i <= knopen; ++i)
             addNode(m, 10, 10);
         m.aantalknopen = knopen + 1;   // a free slot in the range, not counted
-        m.aantalstaven = 1;
+        addBar(m, 1, 2);
         const std::string t = staaftabeltekst(m);
         EXPECT_EQ(t, "Er zijn 1 staven en " + std::to_string(knopen) +
                          " knooppunten, te weinig knooppunten voor een trelmon.");
