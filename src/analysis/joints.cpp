@@ -528,24 +528,34 @@ std::vector<Melding> krachtenberekenen(Model& m, const RekenOpties& opties)
 Rekenresultaat bereken(Model& m, const RekenOpties& opties)
 {
     Rekenresultaat uit;
+    // Reactions this calculation cannot find are not those of an earlier
+    // truss either: nothing shows them as if they were.
+    const auto zonderReacties = [&m] {
+        m.rolreactiex = m.rolreactiey = m.scharnierreactiex = m.scharnierreactiey = 0.0;
+    };
     if (!staafaantal_ok(m)) {
         uit.status = Rekenstatus::StaafaantalFout;
         uit.meldingen.push_back({Melding::Soort::Waarschuwing, kTekstNietBepaald});
         m.berekend.fill(0);
         m.staafkracht.fill(Real6{});
+        zonderReacties();
         return uit;
     }
     if (m.ritteractief && m.ritterkenmerk != krachtenkenmerk(m))
         m.ritteractief = false;
     if (!m.ritteractief)
         m.berekend.fill(0);
-    if (m.rolknoop != 0 && m.scharnierknoop != 0 && m.rolknoop == m.scharnierknoop)
+    const bool zelfdeKnoop = m.rolknoop != 0 && m.rolknoop == m.scharnierknoop;
+    if (zelfdeKnoop || (!opties.deeltrelmon && (m.rolknoop == 0 || m.scharnierknoop == 0))) {
+        zonderReacties();
         return uit;
+    }
     if (detail::berekenReacties(m, opties.deeltrelmon) == detail::ReactieUitkomst::Geweigerd) {
         // Without valid reactions every bar force would be wrong: leave them
         // uncalculated.
         uit.status = Rekenstatus::RolDoorScharnier;
         uit.meldingen.push_back({Melding::Soort::Waarschuwing, kTekstRolVerkeerd});
+        zonderReacties();
         return uit;
     }
     return detail::knopenEnStabiliteit(m, opties);

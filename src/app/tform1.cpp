@@ -518,19 +518,26 @@ std::optional<Rekenresultaat> TForm1::reken(const std::function<Rekenresultaat(c
 
 void TForm1::uitrekenen(bool stil)
 {
-    if (auto r = reken([this](const RekenOpties& o) { return bereken(m_, o); }, stil))
+    if (auto r = reken([this](const RekenOpties& o) { return bereken(m_, o); }, stil)) {
         v_.mechanisme = std::move(r->mechanisme);
+        rolVerkeerd_ = r->status == Rekenstatus::RolDoorScharnier;
+    }
 }
 
 void TForm1::naVerplaatsing()
 {
-    // The last calculation, before the move, found a mechanism already.
+    // The last calculation, before the move, found a mechanism or a roller
+    // through the hinge already.
     const bool alBeweeglijk = v_.mechanisme.has_value();
+    const bool alRolVerkeerd = rolVerkeerd_;
     // Each arrow key moves a little: the long Ritter explanation on every
-    // step would be in the way, a truss that just became a mechanism not.
+    // step would be in the way, a truss that just became a mechanism or
+    // lost its reactions not.
     uitrekenen(true);
     if (v_.mechanisme && !alBeweeglijk)
         ui_.warning(QString::fromStdString(tekstBeweeglijk(v_.mechanisme->knopen)));
+    if (rolVerkeerd_ && !alRolVerkeerd)
+        ui_.warning(QString::fromUtf8(kTekstRolVerkeerd));
 }
 
 void TForm1::planActivering()

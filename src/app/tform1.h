@@ -276,6 +276,8 @@ private:
     // The calculation state for which the long Ritter explanation was last
     // shown; it is not shown again while the truss stays so.
     std::optional<Rekenstand> ritterGemeld_;
+    // The last calculation found the roller reaction through the hinge.
+    bool rolVerkeerd_ = false;
     // Open uses this name instead of asking (command line, recent files).
     std::optional<QString> voorgekozen_;
     QString startbestand_;

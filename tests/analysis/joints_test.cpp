@@ -30,6 +30,14 @@ int aantalBerekend(const Model& m)
     return n;
 }
 
+// Reactions the calculation could not find are not left from an earlier truss.
+void verwachtGeenReacties(const Model& m)
+{
+    for (double r : {double(m.rolreactiex), double(m.rolreactiey), double(m.scharnierreactiex),
+                     double(m.scharnierreactiey)})
+        EXPECT_EQ(r, 0.0);
+}
+
 void verwachtAllesEindig(const Model& m)
 {
     for (int s = 1; s <= kSlots; ++s)
@@ -69,6 +77,7 @@ TEST(Uitrekenen, DeterminacyFailureClearsEverything)
         EXPECT_EQ(m.berekend[s], 0);
         EXPECT_EQ(m.staafkracht[s], 0.0);
     }
+    verwachtGeenReacties(m);
 }
 
 TEST(Uitrekenen, MissingSupportLeavesBarsUncalculatedSilently)
@@ -78,19 +87,25 @@ TEST(Uitrekenen, MissingSupportLeavesBarsUncalculatedSilently)
     m.rolknoop = 0;
     EXPECT_TRUE(uitrekenen(m).empty());
     EXPECT_EQ(aantalBerekend(m), 0);
+    verwachtGeenReacties(m);
+    m.rolknoop = 2;
+    ASSERT_TRUE(uitrekenen(m).empty());
     m.rolknoop = 1;   // both supports on one node
     EXPECT_TRUE(uitrekenen(m).empty());
     EXPECT_EQ(aantalBerekend(m), 0);
+    verwachtGeenReacties(m);
 }
 
 TEST(Uitrekenen, WrongRollerGivesNoForces)
 {
     Model m = driehoek();
+    ASSERT_TRUE(uitrekenen(m).empty());
     m.knoop[2] = Knoop{100, 300};   // straight above the hinge, vertical roller
     const auto meldingen = uitrekenen(m);
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].soort, Melding::Soort::Waarschuwing);
     EXPECT_EQ(aantalBerekend(m), 0);
+    verwachtGeenReacties(m);
 }
 
 TEST(Uitrekenen, SubTrussWithoutSupportsIsCalculated)

@@ -237,6 +237,40 @@ TEST_F(WindowCalculation, AMoveIntoAMechanismWarnsOnceAndTheDrawingShowsIt)
     EXPECT_EQ(m().berekend[1], 1);
 }
 
+TEST_F(WindowCalculation, AMoveThatPutsTheRollerReactionThroughTheHingeWarnsOnce)
+{
+    // The vertical roller one unit right of the hinge: a moment arm of 1.
+    Model scheef = zd::test::truss({{100, 100}, {101, 300}, {400, 200}}, {{1, 2}, {1, 3}, {2, 3}});
+    scheef.scharnierknoop = 1;
+    scheef.rolknoop = 2;
+    scheef.last[3].v = 10;
+    ASSERT_FALSE(schrijffile(dir.filePath("scheef.trm").toStdString(), scheef));
+    ui.answer(std::optional<QString>(dir.filePath("scheef.trm")));
+    form->Open1Click();
+    ASSERT_EQ(berichten(), 0);
+    ASSERT_EQ(m().berekend[1], 1);
+    ASSERT_NE(m().rolreactiey, 0.0);
+    m().geselecteerd[2] = 1;
+
+    // Straight above the hinge: no reactions, no forces, and the user is told
+    // why, once.
+    form->FormKeyDown(Qt::Key_Left, Qt::ControlModifier);
+    ASSERT_EQ(ui.of(Asked::Warning).size(), 1u);
+    EXPECT_EQ(ui.of(Asked::Warning)[0].text.toStdString(), kTekstRolVerkeerd);
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(m().berekend[s], 0);
+    for (double r : {double(m().rolreactiex), double(m().rolreactiey), double(m().scharnierreactiex),
+                     double(m().scharnierreactiey)})
+        EXPECT_EQ(r, 0.0);
+    form->FormKeyDown(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(berichten(), 1);
+    // Off the vertical it is a truss again.
+    form->FormKeyDown(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(berichten(), 1);
+    EXPECT_EQ(m().berekend[1], 1);
+    EXPECT_NE(m().rolreactiey, 0.0);
+}
+
 TEST_F(WindowCalculation, OpeningAMechanismWarnsAndAnyChangeTakesTheDrawingAway)
 {
     Model haak = zd::test::truss({{100, 100}, {300, 100}, {300, 300}, {100, 300}, {500, 300}},
