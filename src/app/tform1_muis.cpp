@@ -182,7 +182,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
         if (verschuifbaar(d.x, d.y, true)) {
             backup();
             for (int i = 1; i <= m_.aantalknopen; ++i) {
-                if (m_.geselecteerd[i])
+                if (m_.geselecteerd[i] && knoopInGebruik(m_, i))
                     zetknoop(m_, i, m_.knoop[i].x + d.x, m_.knoop[i].y + d.y);
             }
         }
@@ -330,7 +330,8 @@ void TForm1::verschuifKnopen(int dx, int dy, bool alleenGeselecteerd)
     }
     backup();
     for (int i = 1; i <= m_.aantalknopen; ++i) {
-        if (!alleenGeselecteerd || m_.geselecteerd[i])
+        // A free slot (x = 0) stays free: moving it would make a node of it.
+        if ((!alleenGeselecteerd || m_.geselecteerd[i]) && knoopInGebruik(m_, i))
             zetknoop(m_, i, m_.knoop[i].x + dx, m_.knoop[i].y + dy);
     }
     naVerplaatsing();

@@ -162,6 +162,13 @@ TEST_F(Drawing, ArrowKeysMoveSelectionOrEverything)
     EXPECT_EQ(m().knoop[2].x, 199.0);
     form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
     EXPECT_EQ(m().knoop[2].x, 199.0);
+
+    // A free slot inside the table (a part replaced by a bar leaves some)
+    // stays free: moving everything makes no node of it.
+    knoop(4, 300, 100);
+    form->FormKeyDown(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(m().knoop[3], (Knoop{0, 0}));
+    EXPECT_EQ(m().knoop[4].x, 301.0);
 }
 
 TEST_F(Drawing, KeysForSavingZoomTextSizeAndCentring)
