@@ -181,6 +181,74 @@ TEST(Stabiliteit, RandomTrussesAgreeWithTheSingularValues)
     EXPECT_GT(beweeglijk, 30);
 }
 
+TEST(Stabiliteit, RandomGridTrussesAgreeWithTheMatrixAndStoreOnlyBalancedForces)
+{
+    // Nodes on a small grid, any bars with the right count, any supports:
+    // collinear nodes, parallel bars, loose parts and dangling nodes are
+    // common. Exactly singular or clearly regular, nothing in between.
+    const int hoeken[] = {0, 30, 45, 60, 90, 135, -30, 180, 125, -90};
+    int gezien[3] = {};
+    for (unsigned zaad = 1; zaad <= 4000; ++zaad) {
+        std::mt19937 rng(zaad);
+        const auto geheel = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        Model m;
+        const int n = geheel(3, 9);
+        while (m.aantalknopen < n) {
+            const double x = 100.0 * geheel(1, 4), y = 100.0 * geheel(0, 4);
+            bool vrij = true;
+            for (int i = 1; i <= m.aantalknopen; ++i)
+                vrij = vrij && !(m.knoop[i].x == x && m.knoop[i].y == y);
+            if (vrij)
+                voegKnoopToe(m, x, y);
+        }
+        while (m.aantalstaven < 2 * n - 3) {
+            const int a = geheel(1, n), b = geheel(1, n);
+            bool nieuw = a != b;
+            for (int s = 1; s <= m.aantalstaven && nieuw; ++s)
+                nieuw = !((m.staaf[s].begin == a && m.staaf[s].eind == b) || (m.staaf[s].begin == b && m.staaf[s].eind == a));
+            if (nieuw)
+                voegStaafToe(m, a, b);
+        }
+        for (int i = 1; i <= n; ++i)
+            if (geheel(0, 2) == 0)
+                m.last[i] = Last{double(geheel(-20, 20)), double(geheel(-20, 20))};
+        const int h = geheel(1, n), r = geheel(1, n - 1);
+        steunen(m, h, r >= h ? r + 1 : r, hoeken[geheel(0, 9)]);
+        SCOPED_TRACE(::testing::Message() << "seed " << zaad);
+
+        const Eigen::VectorXd sw = singuliereWaarden(evenwichtsmatrix(m));
+        const double verhouding = sw[sw.size() - 1] / sw[0];
+        ASSERT_TRUE(verhouding < 1e-12 || verhouding > 1e-6) << verhouding;
+        const bool regelmatig = verhouding > 1e-6;
+        Model berekend = m;
+        const Rekenresultaat uit = bereken(berekend);
+        const double grootste = std::max(1.0, grootsteLast(m));
+        if (uit.status == Rekenstatus::RolDoorScharnier) {
+            EXPECT_FALSE(regelmatig);
+            ++gezien[2];
+            continue;
+        }
+        if (regelmatig) {
+            ++gezien[0];
+            EXPECT_TRUE(uit.status == Rekenstatus::Berekend || uit.status == Rekenstatus::KnopenStoppen);
+            const auto direct = gaussKrachten(m);
+            for (int s = 1; s <= m.aantalstaven; ++s) {
+                if (berekend.berekend[s]) {
+                    EXPECT_NEAR_TOL(berekend.staafkracht[s], direct[s], 1e-6 * std::max(grootste, std::fabs(direct[s])))
+                        << "bar " << s;
+                }
+            }
+        } else {
+            ++gezien[1];
+            EXPECT_EQ(uit.status, Rekenstatus::Beweeglijk);
+        }
+        EXPECT_LE(grootsteOnbalans(berekend), 1e-6 * grootste);
+    }
+    EXPECT_GT(gezien[0], 600);
+    EXPECT_GT(gezien[1], 600);
+    EXPECT_GT(gezien[2], 100);
+}
+
 TEST(Stabiliteit, CompleteSolutionMatchesAnotherSolverAndTheReactions)
 {
     std::vector<Model> trelmonnen = {driehoek(), driehoek(-1000), pratt(), prisma()};
