@@ -536,8 +536,11 @@ void TForm1::naVerplaatsing()
     uitrekenen(true);
     if (v_.mechanisme && !alBeweeglijk)
         ui_.warning(QString::fromStdString(tekstBeweeglijk(v_.mechanisme->knopen)));
-    if (rolVerkeerd_ && !alRolVerkeerd)
+    if (rolVerkeerd_ && !alRolVerkeerd) {
+        // The warning points at the drawing: it must show the lime bars first.
+        herteken();
         ui_.warning(QString::fromUtf8(kTekstRolVerkeerd));
+    }
 }
 
 void TForm1::planActivering()

@@ -253,8 +253,17 @@ TEST_F(WindowCalculation, AMoveThatPutsTheRollerReactionThroughTheHingeWarnsOnce
     m().geselecteerd[2] = 1;
 
     // Straight above the hinge: no reactions, no forces, and the user is told
-    // why, once.
+    // why, once, with the lime bars already drawn behind the warning.
+    int limoen = -1;
+    ui.bijWaarschuwing = [&] {
+        const QImage beeld = form->PaintBox1->picture();
+        limoen = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                limoen += QColor(beeld.pixel(x, y)) == kleur::limoen;
+    };
     form->FormKeyDown(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_GT(limoen, 500);
     ASSERT_EQ(ui.of(Asked::Warning).size(), 1u);
     EXPECT_EQ(ui.of(Asked::Warning)[0].text.toStdString(), kTekstRolVerkeerd);
     for (int s = 1; s <= 3; ++s)

@@ -32,7 +32,12 @@ public:
     // returns its result code.
     void onDialog(DialogScript f) { queue.push_back(std::move(f)); }
 
-    void warning(const QString& text) override { asked.push_back({Asked::Warning, text}); }
+    void warning(const QString& text) override
+    {
+        asked.push_back({Asked::Warning, text});
+        if (bijWaarschuwing)
+            bijWaarschuwing();
+    }
     void information(const QString& text) override { asked.push_back({Asked::Information, text}); }
     void error(const QString& text) override { asked.push_back({Asked::Error, text}); }
     bool confirm(const QString& text, Buttons) override;
@@ -48,6 +53,8 @@ public:
     std::vector<Asked> of(Asked::Kind kind) const;
     std::deque<Answer> queue;
     std::vector<Asked> asked;
+    // Runs while a warning is shown: what the window looks like behind it.
+    std::function<void()> bijWaarschuwing;
 
 private:
     template <class T>
