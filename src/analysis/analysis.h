@@ -13,6 +13,8 @@
 
 namespace zd {
 
+struct Stappenverslag;
+
 struct Melding {                       // a message the window must show
     enum class Soort { Waarschuwing, Informatie } soort;  // warning box / information box
     std::string tekst;                 // exact Dutch text, '\n' as line breaks
@@ -22,6 +24,7 @@ struct Melding {                       // a message the window must show
 struct RekenOpties {
     bool deeltrelmon = false;                 // the red sub-truss panel Panel5 is shown
     std::function<void()> verwerkBerichten;   // lets the window handle pending events; may set Model::afbreken
+    Stappenverslag* stappen = nullptr;        // when set, the steps are recorded here (analysis/stappen.h)
 };
 
 // The texts the analysis can report.

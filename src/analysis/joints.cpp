@@ -3,6 +3,7 @@
 // force polygon.
 #include "analysis/analysis.h"
 #include "analysis/internal.h"
+#include "analysis/stappen.h"
 
 #include <algorithm>
 #include <bit>
@@ -44,7 +45,7 @@ bool geldigeKnoop(int n) { return n >= 1 && n <= kSlots; }
 // calculated, so a pass costs little more than the nodes it solves.
 class Oplosser {
 public:
-    explicit Oplosser(Model& m);
+    Oplosser(Model& m, Stappenverslag* verslag);
 
     struct Ronde {
         bool tweeOfMinder = false;   // some node had one or two unknowns
@@ -69,8 +70,12 @@ private:
     bool eenonbekende(int n, int b, double r, double phi);
     bool verreKnopenInBalans(int n, int b1, double k1, int b2, double k2);
     void zet(int b, double kracht);
+    // Only with a report: the step that just solved node n.
+    [[gnu::noinline]] void schrijfStap(int n, int b1, int b2);
 
     Model& m_;
+    Stappenverslag* verslag_ = nullptr;
+    int ronde_ = 0;
     int nk_ = 0;
     double schaal_ = 0;   // largest load, reaction or known force: the size of the numbers
     int foutKnoop_ = 0;
@@ -99,7 +104,7 @@ private:
     bool richtingKlaar_[kSlots + 1][2] = {};
 };
 
-Oplosser::Oplosser(Model& m) : m_(m)
+Oplosser::Oplosser(Model& m, Stappenverslag* verslag) : m_(m), verslag_(verslag)
 {
     nk_ = std::min(m.aantalknopen, kSlots);
     const int ns = std::min(m.aantalstaven, kSlots);
@@ -204,6 +209,7 @@ Oplosser::Ronde Oplosser::knopenronde()
     // Visiting a node with no count of 1 or 2 only records its count, which
     // onb_ already holds: such nodes are skipped.
     Ronde ronde;
+    ++ronde_;
     for (int i = 0; i < aantalAchter_; ++i)
         onb_[achter_[i]] = static_cast<std::uint16_t>(open_[achter_[i]]);
     aantalAchter_ = 0;
@@ -280,7 +286,47 @@ bool Oplosser::losOp(int n, int aantal)
     const double phi = richtingshoek(fy, fx);
     if (!detail::past(resultante))
         return false;
-    return aantal == 2 ? tweeonbekenden(n, b1, b2, resultante, phi) : eenonbekende(n, b1, resultante, phi);
+    const bool opgelost =
+        aantal == 2 ? tweeonbekenden(n, b1, b2, resultante, phi) : eenonbekende(n, b1, resultante, phi);
+    if (opgelost && verslag_) [[unlikely]]
+        schrijfStap(n, b1, aantal == 2 ? b2 : 0);
+    return opgelost;
+}
+
+void Oplosser::schrijfStap(int n, int b1, int b2)
+{
+    // The forces in the order the resultant summed them, then the bars that
+    // close the polygon: the first one from the resultant's tip, the second
+    // back to its start.
+    Stap s;
+    s.soort = Stap::Soort::Knoop;
+    s.ronde = ronde_;
+    s.knoop = n;
+    s.onbekend.push_back(b1);
+    if (b2 != 0)
+        s.onbekend.push_back(b2);
+    const Last& last = m_.last[n];
+    if (last.h != 0.0 || last.v != 0.0)
+        s.krachten.push_back({Krachtpijl::Soort::Last, n, 0, last.h, -last.v + 0.0, std::hypot(last.h, last.v), false});
+    if (n == rol_ && (rolx_ != 0.0 || roly_ != 0.0))
+        s.krachten.push_back({Krachtpijl::Soort::Rolreactie, n, 0, rolx_, -roly_ + 0.0, std::hypot(rolx_, roly_), false});
+    if (n == scharnier_ && (scharnierx_ != 0.0 || scharniery_ != 0.0))
+        s.krachten.push_back({Krachtpijl::Soort::Scharnierreactie, n, 0, scharnierx_, -scharniery_ + 0.0,
+                              std::hypot(scharnierx_, scharniery_), false});
+    const auto staaf = [&](int h, bool gevonden) {
+        const Richting& r = richting(h, n);
+        s.krachten.push_back({Krachtpijl::Soort::Staaf, n, h, r.c * kracht_[h], r.s * kracht_[h], kracht_[h], gevonden});
+    };
+    for (int i = lijstStart_[n]; i < lijstStart_[n + 1]; ++i) {
+        const int h = lijst_[i];
+        if (bekend_[h] && h != b1 && h != b2)
+            staaf(h, false);
+    }
+    for (int b : s.onbekend) {
+        staaf(b, true);
+        s.gevonden.push_back({b, m_.staafkracht[b]});
+    }
+    verslag_->stappen.push_back(std::move(s));
 }
 
 bool Oplosser::tweeonbekenden(int n, int b1, int b2, double r, double phi)
@@ -443,7 +489,7 @@ Rekenresultaat knopenEnStabiliteit(Model& m, const RekenOpties& opties)
     if (!opties.deeltrelmon && (m.rolknoop == 0 || m.scharnierknoop == 0))
         return uit;
     m.afbreken = false;
-    Oplosser oplosser(m);
+    Oplosser oplosser(m, opties.stappen);
     const auto berichten = [&] {
         if (opties.verwerkBerichten) {
             oplosser.schrijfOnbekend();
@@ -503,12 +549,19 @@ Rekenresultaat knopenEnStabiliteit(Model& m, const RekenOpties& opties)
         for (int b = 1; b <= std::min(m.aantalstaven, kSlots) && past; ++b)
             past = !staafInGebruik(m, b) || std::isfinite(round6(o.staafkracht[static_cast<std::size_t>(b)]));
         if (past) {
+            Stap matrix;
+            matrix.soort = Stap::Soort::Matrix;
             for (int b = 1; b <= std::min(m.aantalstaven, kSlots); ++b) {
                 if (!staafInGebruik(m, b))
                     continue;
+                const bool nieuw = !m.berekend[b];
                 m.staafkracht[b] = o.staafkracht[static_cast<std::size_t>(b)] + 0.0;
                 m.berekend[b] = 1;
+                if (nieuw)
+                    matrix.gevonden.push_back({b, m.staafkracht[b]});
             }
+            if (opties.stappen && !matrix.gevonden.empty())
+                opties.stappen->stappen.push_back(std::move(matrix));
             uit.status = Rekenstatus::Berekend;
             return uit;
         }
@@ -539,18 +592,23 @@ Rekenresultaat bereken(Model& m, const RekenOpties& opties)
         m.berekend.fill(0);
         m.staafkracht.fill(Real6{});
         zonderReacties();
+        if (opties.stappen)
+            detail::beginverslag(*opties.stappen, m);
         return uit;
     }
     if (m.ritteractief && m.ritterkenmerk != krachtenkenmerk(m))
         m.ritteractief = false;
     if (!m.ritteractief)
         m.berekend.fill(0);
+    if (opties.stappen)
+        detail::beginverslag(*opties.stappen, m);
     const bool zelfdeKnoop = m.rolknoop != 0 && m.rolknoop == m.scharnierknoop;
     if (zelfdeKnoop || (!opties.deeltrelmon && (m.rolknoop == 0 || m.scharnierknoop == 0))) {
         zonderReacties();
         return uit;
     }
-    if (detail::berekenReacties(m, opties.deeltrelmon) == detail::ReactieUitkomst::Geweigerd) {
+    const detail::ReactieUitkomst reacties = detail::berekenReacties(m, opties.deeltrelmon);
+    if (reacties == detail::ReactieUitkomst::Geweigerd) {
         // Without valid reactions every bar force would be wrong: leave them
         // uncalculated.
         uit.status = Rekenstatus::RolDoorScharnier;
@@ -558,6 +616,8 @@ Rekenresultaat bereken(Model& m, const RekenOpties& opties)
         zonderReacties();
         return uit;
     }
+    if (opties.stappen && reacties == detail::ReactieUitkomst::Berekend)
+        detail::reactiestap(*opties.stappen, m);
     return detail::knopenEnStabiliteit(m, opties);
 }
 

@@ -2,6 +2,7 @@
 // node where the two other cut bars meet.
 #include "analysis/analysis.h"
 #include "analysis/internal.h"
+#include "analysis/stappen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +184,8 @@ std::vector<Melding> ritterstap(Model& m, int s1, int s2, int s3, const RekenOpt
     m.berekend[s1] = 1;
     m.ritteractief = true;
     m.ritterkenmerk = krachtenkenmerk(m);
+    if (opties.stappen)
+        detail::ritterstap(*opties.stappen, m, s1, s2, s3, k);
     return uitrekenen(m, opties);
 }
 

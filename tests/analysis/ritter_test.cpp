@@ -14,48 +14,6 @@ using namespace zd::test;
 
 namespace {
 
-// Two rigid parts: the triangle A B C on the left and the quadrilateral
-// D E F G (diagonal D-F) on the right, joined by A-E, B-E and C-G. Every
-// node has three or more bars, so only a section through A-E, B-E and C-G
-// (meeting in k = E) gets the calculation going. With `gespiegeld` the truss
-// is mirrored top to bottom, so C-G becomes the lower chord. `cx` and `gx` move G
-// and C sideways (G straight above C makes C-G vertical).
-struct Samengesteld {
-    Model m;
-    int ae = 0, be = 0, cg = 0, ab = 0, bc = 0, ef = 0;
-};
-
-Samengesteld samengesteld(bool gespiegeld, bool omgekeerd2 = false, bool omgekeerd3 = false,
-                          bool omgekeerd1 = false, double cx = 100, double gx = 600)
-{
-    const auto y = [&](double v) { return gespiegeld ? 400 - v : v; };
-    Samengesteld t;
-    Model& m = t.m;
-    const int a = voegKnoopToe(m, 100, y(100));
-    const int b = voegKnoopToe(m, 250, y(200), 0, 1000);
-    const bool verticaal = cx == gx;
-    const int c = voegKnoopToe(m, cx, y(verticaal ? 320 : 300), 300, 400);
-    const int d = voegKnoopToe(m, 450, y(200));           // left of E: unloaded
-    const int e = voegKnoopToe(m, 600, y(100), 0, 600);
-    const int f = voegKnoopToe(m, 750, y(200), -200, 800);
-    // G belongs to the right part even where it lies left of E: the moments
-    // are those of the part without k, not of the nodes left of k.
-    const int g = voegKnoopToe(m, gx, y(verticaal ? 450 : 300), 0, 500);
-    t.ab = voegStaafToe(m, a, b);
-    t.bc = voegStaafToe(m, b, c);
-    voegStaafToe(m, c, a);
-    voegStaafToe(m, d, e);
-    t.ef = voegStaafToe(m, e, f);
-    voegStaafToe(m, f, g);
-    voegStaafToe(m, g, d);
-    voegStaafToe(m, d, f);
-    t.ae = omgekeerd2 ? voegStaafToe(m, e, a) : voegStaafToe(m, a, e);
-    t.be = omgekeerd3 ? voegStaafToe(m, e, b) : voegStaafToe(m, b, e);
-    t.cg = omgekeerd1 ? voegStaafToe(m, g, c) : voegStaafToe(m, c, g);
-    steunen(m, a, f);
-    return t;
-}
-
 int aantalBerekend(const Model& m)
 {
     int n = 0;
