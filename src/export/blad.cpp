@@ -93,6 +93,8 @@ std::optional<Blad> Blad::maak(const Model& m, const ViewState& scherm, QChar se
     // The grid helps drawing on screen; a sheet carries the truss alone.
     ViewState v = scherm;
     v.raster = false;
+    // The legend goes beside the title block, not over the truss.
+    v.legenda = false;
     Blad b;
     b.m_ = m;
     b.sep_ = sep;
@@ -158,11 +160,17 @@ std::optional<Blad> Blad::maak(const Model& m, const ViewState& scherm, QChar se
     b.regelHoogte_ = tekst.height() + 6;
     const QSize blok(blokBreedte, b.kopHoogte_ + 3 * b.regelHoogte_);
 
-    // Drawing on top, the title block below it on the right.
+    // Drawing on top, the title block below it on the right, the legend (if
+    // any) below it on the left.
+    const QSize legenda = legendamaat(&meetbeeld, v);
+    const int onder = std::max(blok.height(), legenda.height());
+    const int breedteOnder = blok.width() + 2 * kRand + (legenda.isEmpty() ? 0 : legenda.width() + kRand);
     const QSize tekening = inkt.isEmpty() ? kLeeg : inkt.size() + QSize(2 * kRand, 2 * kRand);
-    b.maat_ = QSize(std::max(tekening.width(), blok.width() + 2 * kRand), tekening.height() + blok.height() + kRand);
+    b.maat_ = QSize(std::max(tekening.width(), breedteOnder), tekening.height() + onder + kRand);
     b.tekening_ = QRect(QPoint((b.maat_.width() - tekening.width()) / 2, 0), tekening);
     b.titelblok_ = QRect(QPoint(b.maat_.width() - kRand - blok.width(), tekening.height()), blok);
+    if (!legenda.isEmpty())
+        b.legenda_ = QRect(QPoint(kRand, tekening.height()), legenda);
     if (canvas) {
         const auto vw = verschoven(*canvas, b.tekening_.left() + kRand - static_cast<long long>(inkt.left()),
                                    kRand - static_cast<long long>(inkt.top()));
@@ -186,6 +194,8 @@ void Blad::teken(QPainter& p, double verkleining) const
     p.save();
     p.fillRect(QRect(QPoint(0, 0), maat_), Qt::white);
     PaintBox1Paint(p, m_, view_, sep_);
+    if (!legenda_.isEmpty())
+        tekenlegenda(p, view_, legenda_.topLeft());
     tekenTitelblok(p, verkleining);
     p.restore();
 }

@@ -35,6 +35,9 @@ public:
     QSize maat() const { return maat_; }            // the sheet, in screen pixels
     QRect tekening() const { return tekening_; }    // the drawing's part of the sheet
     QRect titelblok() const { return titelblok_; }
+    // The legend of the tension/compression colours and zero-force marks,
+    // left of the title block; empty when the drawing shows neither.
+    QRect legenda() const { return legenda_; }
     // The view that draws the truss onto the sheet: the screen's, shifted.
     const ViewState& view() const { return view_; }
     const Model& model() const { return m_; }
@@ -62,6 +65,7 @@ private:
     QSize maat_;
     QRect tekening_;
     QRect titelblok_;
+    QRect legenda_;
     int dpi_ = 96;
     int labelBreedte_ = 0;   // title block: width of the label column
     int kopHoogte_ = 0;      // height of its "ZAVADIDAR" row

@@ -1,5 +1,7 @@
 #include "view/render.h"
 
+#include "analysis/nulstaven.h"
+#include "analysis/stappen.h"
 #include "model/fixedformat.h"
 #include "view/raster.h"
 
@@ -71,6 +73,10 @@ Tekenblad::Tekenblad(QPainter& painter, const Model& model, const ViewState& vie
     : p(painter), m(model), v(view), sep_(decimalSeparator), font_(labelFont(view.karaktergrootte)),
       fm_(font_, painter.device())
 {
+    if (view.stap && view.stap->kenmerk == krachtenkenmerk(model)) {
+        stap_ = &*view.stap;
+        bekend_ = &view.stap->bekend;
+    }
     const QPaintDevice* d = painter.device();
     // An image drawn at a device pixel ratio counts its pixels, the painter
     // logical ones.
@@ -206,7 +212,7 @@ void plaatskracht(Tekenblad& t, int staaf, Pixel a, Pixel b)
 {
     // A force the last calculation did not find belongs to no truss shown:
     // an uncalculated (lime) bar has no number.
-    if (!t.m.berekend[staaf])
+    if (!t.berekend(staaf))
         return;
     // Centred on the number alone; the leading space pushes the digits right.
     const QString s = t.kracht(t.m.staafkracht[staaf]);
@@ -421,7 +427,10 @@ void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decim
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     Tekenblad t(p, m, v, decimalSeparator);
     tekenraster(t);
+    if (v.nulstaven)
+        tekennulstaven(t);
 
+    const Stapbeeld* stap = t.stap();
     for (int i = 1; i <= m.aantalstaven; ++i) {
         const Staaf& s = m.staaf[i];
         if (s.begin == 0 || s.eind == 0)
@@ -430,7 +439,20 @@ void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decim
         const auto b = naarscherm(v, m.knoop[s.eind].x, m.knoop[s.eind].y);
         if (!a || !b)
             continue;
-        t.pen(i == v.gemarkeerdestaaf ? kleur::blauw : m.berekend[i] ? kleur::rood : kleur::limoen);
+        const bool gemarkeerd = i == v.gemarkeerdestaaf;
+        const QColor kleur = gemarkeerd      ? kleur::blauw
+                             : !t.berekend(i) ? kleur::limoen
+                             : v.trekdruk    ? trekdrukkleur(m.staafkracht[i])
+                                             : kleur::rood;
+        // Wide: the bars of the step shown, and the marked bar where blue
+        // also means tension.
+        const bool breed =
+            (stap && std::find(stap->staven.begin(), stap->staven.end(), i) != stap->staven.end()) ||
+            (gemarkeerd && v.trekdruk);
+        if (breed)
+            t.p.setPen(QPen(kleur, 3, Qt::SolidLine, Qt::RoundCap));
+        else
+            t.pen(kleur);
         t.lijn(p64(*a), p64(*b));
         if (v.toonstaafnummers)
             plaatsnummer(t, i, *a, *b);
@@ -475,9 +497,120 @@ void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decim
         }
     }
 
+    if (stap)
+        tekenstapknopen(t, *stap);
     if (v.mechanisme && v.mechanisme->hoortBij(m))
         tekenmechanisme(t, *v.mechanisme);
+    if (v.legenda)
+        tekenlegenda(p, v, QPoint(kLegendaHoek, kLegendaHoek));
     p.restore();
+}
+
+QColor trekdrukkleur(double kracht)
+{
+    switch (krachtsoort(kracht)) {
+    case Krachtsoort::Trek:
+        return kleur::blauw;
+    case Krachtsoort::Druk:
+        return kleur::rood;
+    case Krachtsoort::Nul:
+        break;
+    }
+    return kleur::grijs;
+}
+
+namespace {
+
+struct Legendaregel {
+    QString tekst;
+    QColor kleur;
+    int breedte;   // of the sample line
+};
+
+std::vector<Legendaregel> legendaregels(const ViewState& v)
+{
+    std::vector<Legendaregel> r;
+    if (v.trekdruk) {
+        r.push_back({QStringLiteral("trek"), kleur::blauw, 1});
+        r.push_back({QStringLiteral("druk"), kleur::rood, 1});
+        r.push_back({QStringLiteral("nul"), kleur::grijs, 1});
+        r.push_back({QStringLiteral("niet berekend"), kleur::limoen, 1});
+    }
+    if (v.nulstaven)
+        r.push_back({QStringLiteral("nulstaaf volgens de regels"), kleur::nulstaaf, 7});
+    return r;
+}
+
+constexpr int kLegendaRand = 5;
+constexpr int kLegendaLijn = 24;
+
+} // namespace
+
+QSize legendamaat(const QPaintDevice* d, const ViewState& v)
+{
+    const std::vector<Legendaregel> regels = legendaregels(v);
+    if (regels.empty())
+        return {};
+    const QFontMetrics fm(labelFont(v.karaktergrootte), const_cast<QPaintDevice*>(d));
+    int w = 0;
+    for (const Legendaregel& r : regels)
+        w = std::max(w, fm.horizontalAdvance(r.tekst));
+    const int rij = std::max(fm.height(), 9) + 2;
+    return {2 * kLegendaRand + kLegendaLijn + kLegendaRand + w, 2 * kLegendaRand + rij * int(regels.size())};
+}
+
+void tekenlegenda(QPainter& p, const ViewState& v, QPoint hoek)
+{
+    const QSize maat = legendamaat(p.device(), v);
+    if (maat.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QFont f = labelFont(v.karaktergrootte);
+    const QFontMetrics fm(f, p.device());
+    p.setFont(f);
+    p.fillRect(QRect(hoek, maat), kleur::wit);
+    p.setPen(QPen(kleur::zwart, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(hoek, maat - QSize(1, 1)));
+    const int rij = std::max(fm.height(), 9) + 2;
+    int y = hoek.y() + kLegendaRand;
+    for (const Legendaregel& r : legendaregels(v)) {
+        const int midden = y + rij / 2;
+        p.setPen(QPen(r.kleur, r.breedte, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(hoek.x() + kLegendaRand, midden, hoek.x() + kLegendaRand + kLegendaLijn, midden);
+        p.setPen(kleur::zwart);
+        p.drawText(QPoint(hoek.x() + 2 * kLegendaRand + kLegendaLijn, y + 1 + fm.ascent()), r.tekst);
+        y += rij;
+    }
+    p.restore();
+}
+
+void tekennulstaven(Tekenblad& t)
+{
+    const Table<std::uint8_t> nul = nulstaafvlaggen(nulstaven(t.m));
+    t.p.setPen(QPen(kleur::nulstaaf, 7, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 1; i <= std::min(t.m.aantalstaven, kSlots); ++i) {
+        const Staaf& s = t.m.staaf[i];
+        if (!nul[i] || !Table<Knoop>::inRange(s.begin) || !Table<Knoop>::inRange(s.eind))
+            continue;
+        const auto a = naarscherm(t.v, t.m.knoop[s.begin].x, t.m.knoop[s.begin].y);
+        const auto b = naarscherm(t.v, t.m.knoop[s.eind].x, t.m.knoop[s.eind].y);
+        if (a && b)
+            t.lijn(p64(*a), p64(*b));
+    }
+}
+
+void tekenstapknopen(Tekenblad& t, const Stapbeeld& stap)
+{
+    t.p.setPen(QPen(kleur::stap, 2));
+    t.p.setBrush(Qt::NoBrush);
+    for (int n : stap.knopen) {
+        if (!Table<Knoop>::inRange(n))
+            continue;
+        if (const auto q = naarscherm(t.v, t.m.knoop[n].x, t.m.knoop[n].y))
+            cirkel(t, p64(*q), 9);
+    }
 }
 
 } // namespace zd

@@ -14,6 +14,7 @@
 #include <QString>
 
 class QPainter;
+class QPaintDevice;
 
 namespace zd {
 
@@ -32,6 +33,12 @@ public:
     QPainter& p;
     const Model& m;
     const ViewState& v;
+
+    // The force of the bar is shown: calculated, and known at the step the
+    // step window shows (if any).
+    bool berekend(int staaf) const { return m.berekend[staaf] && (!bekend_ || (*bekend_)[staaf]); }
+    // The step shown, when it belongs to the truss drawn.
+    const Stapbeeld* stap() const { return stap_; }
 
     // fixed(7, 0) with the decimal separator of this paint (lengths).
     QString getal(double value) const;
@@ -56,6 +63,8 @@ public:
     const QRectF& zicht() const { return zicht_; }
 
 private:
+    const Stapbeeld* stap_ = nullptr;
+    const Table<std::uint8_t>* bekend_ = nullptr;
     QChar sep_;
     QFont font_;
     QFontMetrics fm_;
@@ -64,6 +73,17 @@ private:
 };
 
 void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decimalSeparator);
+
+// The colour of a calculated bar with the tension/compression colours on.
+QColor trekdrukkleur(double kracht);
+
+// The legend of the tension/compression colours and of the zero-force
+// marks, for what the view shows of them; an empty size when it shows
+// neither. The drawing puts it in its top-left corner (at kLegendaHoek),
+// a sheet for export beside its title block.
+QSize legendamaat(const QPaintDevice* d, const ViewState& v);
+void tekenlegenda(QPainter& p, const ViewState& v, QPoint linksboven);
+constexpr int kLegendaHoek = 8;
 
 // The light grid, when it is shown; lines at whole multiples of its spacing.
 void tekenraster(Tekenblad& t);
@@ -85,6 +105,11 @@ void tekenscharnier(Tekenblad& t, int knoop);
 // moved position. The fastest node moves kMechanismeSchuif pixels.
 void tekenmechanisme(Tekenblad& t, const Mechanisme& mech);
 constexpr int kMechanismeSchuif = 40;
+
+// The zero-force bars the rules find, as a light band under each.
+void tekennulstaven(Tekenblad& t);
+// A ring around each node of the step shown.
+void tekenstapknopen(Tekenblad& t, const Stapbeeld& stap);
 
 // Load arrows at the unrounded node position (X, Y).
 void tekenhorizontalelast(Tekenblad& t, double X, double Y, double h);
@@ -108,6 +133,9 @@ inline const QColor wit{255, 255, 255};
 inline const QColor magenta{255, 0, 255};
 inline const QColor raster{222, 222, 222};
 inline const QColor oranje{255, 128, 0};   // a mechanism
+inline const QColor grijs{128, 128, 128};  // a calculated bar without force (tension/compression colours)
+inline const QColor nulstaaf{205, 170, 255};   // the band under a zero-force bar found by the rules
+inline const QColor stap{0, 139, 139};     // the node and bars of the step shown
 } // namespace kleur
 
 // Largest roller angle (radians, exclusive) that still gets its label.
