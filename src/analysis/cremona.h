@@ -20,6 +20,7 @@ namespace zd {
 
 struct Cremonapunt {
     double x = 0, y = 0;   // kN, y upward
+    bool operator==(const Cremonapunt&) const = default;
 };
 
 struct Cremonalijn {
@@ -33,6 +34,7 @@ struct Cremonalijn {
     Cremonapunt van, naar;
     double kracht = 0;      // Staaf: tension positive; otherwise the magnitude
     int gebiedVan = 0, gebiedNaar = 0;
+    bool operator==(const Cremonalijn&) const = default;
 };
 
 struct Krachtenplan {
@@ -43,6 +45,7 @@ struct Krachtenplan {
     // The load line (loads and reactions, clockwise around the truss, head
     // to tail) first, then every bar in increasing number.
     std::vector<Cremonalijn> lijnen;
+    bool operator==(const Krachtenplan&) const = default;
 };
 
 // Refuses, with the reason in `melding`, a truss that is not completely

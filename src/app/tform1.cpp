@@ -7,6 +7,8 @@
 #include "auxiliary/helpdlg.h"
 #include "auxiliary/plaatjedlg.h"
 #include "auxiliary/titeldlg.h"
+#include "explain/krachtenplandlg.h"
+#include "explain/stappendlg.h"
 #include "model/fixedformat.h"
 #include "analysis/analysis.h"
 #include "model/trussfile.h"
@@ -116,6 +118,7 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
                                                              }},
                                                 this);
     coordinatendlg_ = std::make_unique<Tcoordinatendlg>(this);
+    koppelUitleg();
     connect(staaftabeldlg_.get(), &Tstaaftabeldlg::staafGemarkeerd, this, [this] { herteken(); });
     koppelTabellen();
 
@@ -126,7 +129,13 @@ TForm1::TForm1(UserDialogs& ui, QWidget* parent) : QMainWindow(parent), ui_(ui)
     setWindowState(Qt::WindowMaximized);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Closing windows report it; nobody listens any more.
+    for (QObject* venster : {static_cast<QObject*>(stappendlg_.get()), static_cast<QObject*>(krachtenplandlg_.get())})
+        if (venster)
+            venster->disconnect(this);
+}
 
 void TForm1::maakStatusbalk()
 {
@@ -229,6 +238,12 @@ void TForm1::maakMenus()
         add(beeld, QString::fromUtf8(t.caption), t.name, t.slot)->setCheckable(true);
     Resultante1 = add(beeld, QStringLiteral("Resultante-pijltjes        R"), "Resultante1", &TForm1::Resultante1Click);
     Resultante1->setCheckable(true);
+    beeld->addSeparator();
+    add(beeld, QStringLiteral("Stap voor stap               T"), "Stapvoorstap1", &TForm1::Stapvoorstap1Click);
+    add(beeld, QStringLiteral("Trek/druk kleuren           B"), "Trekdrukkleuren1", &TForm1::Trekdrukkleuren1Click)
+        ->setCheckable(true);
+    add(beeld, QStringLiteral("Nulstaven aanwijzen        O"), "Nulstaven1", &TForm1::Nulstaven1Click)->setCheckable(true);
+    add(beeld, QStringLiteral("Krachtenplan                  L"), "Krachtenplan1", &TForm1::Krachtenplan1Click);
 
     QMenu* deel = bar->addMenu(QStringLiteral("&Deeltrelmon"));
     add(deel, QStringLiteral("Deel van een trelmon vervangen door een staaf "), "Vervangen1", &TForm1::Vervangen1Click);
@@ -321,6 +336,7 @@ void TForm1::initieren()
     zd::initieren(m_);
     zd::initieren(v_);
     vervangstaaf_.anderTrelmon();
+    stappen_ = {};
     e_.beginknoop = 0;
     e_.prompt.clear();
     ritterGemeld_.reset();
@@ -365,6 +381,7 @@ void TForm1::herteken()
     // The node under a resting pointer may have moved or gone.
     if (muisOpBlad_)
         knoopTooltip(muisx_, muisy_);
+    volgUitleg();
     syncLabels();
     PaintBox1->repaintNow();
     // An open table shows the truss of the drawing, not of when it opened.
@@ -482,6 +499,7 @@ std::optional<Rekenresultaat> TForm1::reken(const std::function<Rekenresultaat(c
         RekenOpties opties;
         opties.deeltrelmon = !Panel5->isHidden();
         opties.verwerkBerichten = [] { QCoreApplication::processEvents(); };
+        opties.stappen = &stappen_;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         resultaat = berekening(opties);
         QApplication::restoreOverrideCursor();

@@ -3,6 +3,7 @@
 // turns menu entries, keys and mouse actions into commands. Its slots stay
 // thin: ask, call the command, recalculate where forces can change, repaint.
 #include "analysis/analysis.h"
+#include "analysis/stappen.h"
 #include "ui/userdialogs.h"
 #include "edit/editstate.h"
 #include "model/history.h"
@@ -49,6 +50,8 @@ class Tlasttabeldlg;
 class TLastdlg;
 class Tcoordinatendlg;
 class Blad;
+class Tstappendlg;
+class Tkrachtenplandlg;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -117,6 +120,10 @@ public:
     Tstaaftabeldlg& staaftabeldlg() { return *staaftabeldlg_; }
     Tlasttabeldlg& lasttabeldlg() { return *lasttabeldlg_; }
     TLastdlg& lastdlg() { return *lastdlg_; }
+    Tstappendlg& stappendlg() { return *stappendlg_; }
+    Tkrachtenplandlg& krachtenplandlg() { return *krachtenplandlg_; }
+    // The steps of the last calculation, recorded by the solver as it ran.
+    const Stappenverslag& stappen() const { return stappen_; }
 
     PaintBox* PaintBox1 = nullptr;
     QWidget* Panel2 = nullptr;
@@ -185,6 +192,13 @@ public slots:
     void Rapport1Click();
     void Afdrukken1Click();
     void Afdrukvoorbeeld1Click();
+    // How the forces are found (tform1_uitleg.cpp): the steps of the
+    // calculation, tension and compression colours, zero-force bars by the
+    // rules, the force diagram.
+    void Stapvoorstap1Click();
+    void Trekdrukkleuren1Click();
+    void Nulstaven1Click();
+    void Krachtenplan1Click();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -254,6 +268,16 @@ private:
     void koppelTabellen();
     std::optional<Blad> uitvoerblad();
     QString uitvoernaam(const QString& achtervoegsel) const;
+    // The step and force diagram windows, when open, follow the last
+    // calculation and the marked bar; the drawing shows the chosen step.
+    void volgUitleg();
+    void koppelUitleg();
+    // A plain arrow key: the previous (-1) or next (+1) step, when the step
+    // window is open.
+    void stapMetPijl(int richting);
+    // A plain left click on a bar while the force diagram is open marks it
+    // there and in the drawing.
+    void klikOpStaaf(Qt::KeyboardModifiers mods, int X, int Y);
 
     UserDialogs& ui_;
     Model m_;
@@ -267,6 +291,7 @@ private:
     bool naamIsDeel_ = false;
     std::unique_ptr<Herstelkopie> herstel_;
     Vervangstaaf vervangstaaf_;   // the last replaced part, for the axial-load proposal
+    Stappenverslag stappen_;      // the steps of the last calculation
     QString bestandsnaam_;
     QString werkmap_;
     QString programDataDir_;
@@ -316,6 +341,8 @@ private:
     std::unique_ptr<Tdeeldefdlg> deeldefdlg_;
     std::unique_ptr<Tplaatjedlg> plaatjedlg_;
     std::unique_ptr<Tcoordinatendlg> coordinatendlg_;
+    std::unique_ptr<Tstappendlg> stappendlg_;
+    std::unique_ptr<Tkrachtenplandlg> krachtenplandlg_;
 };
 
 } // namespace zd

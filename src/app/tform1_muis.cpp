@@ -203,8 +203,10 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods
         }
         herteken();
     }
-    if (button == Qt::LeftButton)
+    if (button == Qt::LeftButton) {
         PaintBox1Click();
+        klikOpStaaf(mods, X, Y);
+    }
     if (button == Qt::RightButton)
         toonPopup(X, Y, globalPos);
 }
@@ -387,6 +389,9 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         const int dy[] = {0, 0, 1, -1};
         verschuifKnopen(dx[pijl], dy[pijl], m == Qt::ControlModifier);
     }
+    // Plain arrows step through the open step window.
+    if (pijl >= 0 && m == Qt::NoModifier)
+        stapMetPijl(pijl == 0 || pijl == 2 ? -1 : 1);
     if (key == Qt::Key_A)
         Afstanden1Click();
     if (key == Qt::Key_D)
@@ -421,6 +426,15 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         Raster1Click();
     if (key == Qt::Key_F)
         Passendmaken1Click();
+    // How the forces are found.
+    if (key == Qt::Key_T)
+        Stapvoorstap1Click();
+    if (key == Qt::Key_B)
+        Trekdrukkleuren1Click();
+    if (key == Qt::Key_O)
+        Nulstaven1Click();
+    if (key == Qt::Key_L)
+        Krachtenplan1Click();
     const bool ctrl = m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier);
     if (!keypad && ctrl && (key == Qt::Key_Plus || key == Qt::Key_Equal))
         zoom(true);

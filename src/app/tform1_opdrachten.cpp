@@ -40,6 +40,7 @@ void TForm1::zetVinkjes()
         {"staafnummers1", v_.toonstaafnummers}, {"Krachten1", v_.toonkrachten}, {"Lengten1", v_.toonlengten},
         {"staafnummers2", v_.toonstaafnummers}, {"Krachten2", v_.toonkrachten}, {"Lengten2", v_.toonlengten},
         {"Knoopnummers1", v_.toonknoopnummers}, {"Resultante1", v_.resultante}, {"Raster1", v_.raster},
+        {"Trekdrukkleuren1", v_.trekdruk}, {"Nulstaven1", v_.nulstaven},
     };
     for (auto [naam, aan] : vinkjes)
         if (auto* a = findChild<QAction*>(QString::fromLatin1(naam)))
