@@ -70,7 +70,10 @@ private:
     bool eenonbekende(int n, int b, double r, double phi);
     bool verreKnopenInBalans(int n, int b1, double k1, int b2, double k2);
     void zet(int b, double kracht);
-    // Only with a report: the step that just solved node n.
+    // Only with a report: the bars still unknown at n before it is solved,
+    // and the step that solved it. Out of line, so that the solver without
+    // a report runs the code it ran before there were reports.
+    [[gnu::noinline]] void onbekendeStaven(int n, int& b1, int& b2) const;
     [[gnu::noinline]] void schrijfStap(int n, int b1, int b2);
 
     Model& m_;
@@ -216,8 +219,14 @@ Oplosser::Ronde Oplosser::knopenronde()
     for (int n = volgendeKandidaat(0); n <= nk_; n = volgendeKandidaat(n)) {
         huidige_ = n;
         ronde.tweeOfMinder = true;
-        if (losOp(n, open_[n]))
+        int b1 = 0, b2 = 0;
+        if (verslag_) [[unlikely]]
+            onbekendeStaven(n, b1, b2);
+        if (losOp(n, open_[n])) {
             ronde.opgelost = true;
+            if (verslag_) [[unlikely]]
+                schrijfStap(n, b1, b2);
+        }
         if (foutKnoop_ != 0) {
             ronde.fout = true;
             break;
@@ -286,11 +295,21 @@ bool Oplosser::losOp(int n, int aantal)
     const double phi = richtingshoek(fy, fx);
     if (!detail::past(resultante))
         return false;
-    const bool opgelost =
-        aantal == 2 ? tweeonbekenden(n, b1, b2, resultante, phi) : eenonbekende(n, b1, resultante, phi);
-    if (opgelost && verslag_) [[unlikely]]
-        schrijfStap(n, b1, aantal == 2 ? b2 : 0);
-    return opgelost;
+    return aantal == 2 ? tweeonbekenden(n, b1, b2, resultante, phi) : eenonbekende(n, b1, resultante, phi);
+}
+
+void Oplosser::onbekendeStaven(int n, int& b1, int& b2) const
+{
+    b1 = b2 = 0;
+    for (int i = lijstStart_[n]; i < lijstStart_[n + 1]; ++i) {
+        const int b = lijst_[i];
+        if (bekend_[b])
+            continue;
+        if (b1 == 0)
+            b1 = b;
+        else if (b2 == 0)
+            b2 = b;
+    }
 }
 
 void Oplosser::schrijfStap(int n, int b1, int b2)
