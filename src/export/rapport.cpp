@@ -1,5 +1,8 @@
 #include "export/rapport.h"
 
+#include "export/uitvoer.h"
+
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -7,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace zd {
@@ -239,15 +241,12 @@ bool drukPaginas(QPagedPaintDevice& apparaat, const Blad& blad, const std::vecto
 
 std::optional<QString> schrijfRapport(const Blad& blad, const std::vector<RapportTabel>& tabellen, const QString& pad)
 {
-    auto fout = [&](const QString& reden) {
-        return QStringLiteral("Het bestand \"%1\" kan niet worden geschreven.\n%2").arg(pad, reden);
-    };
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly))
-        return fout(bestand.errorString());
+    QByteArray inhoud;
+    QBuffer buffer(&inhoud);
+    buffer.open(QIODevice::WriteOnly);
     bool goed = false;
     {
-        QPdfWriter pdf(&bestand);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(blad.dpi());
         pdf.setTitle(QStringLiteral("Rapport van %1").arg(blad.titel().bestand));
         pdf.setCreator(QStringLiteral("ZAVADIDAR"));
@@ -256,13 +255,11 @@ std::optional<QString> schrijfRapport(const Blad& blad, const std::vector<Rappor
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         goed = drukPaginas(pdf, blad, &tabellen, true);
     }
-    if (!goed) {
-        bestand.cancelWriting();
-        return fout(bestand.errorString());
-    }
-    if (!bestand.commit())
-        return fout(bestand.errorString());
-    return std::nullopt;
+    buffer.close();
+    if (!goed)
+        return QStringLiteral("Het bestand \"%1\" kan niet worden geschreven.\n%2")
+            .arg(pad, QStringLiteral("Het rapport kan niet worden opgemaakt."));
+    return schrijfbestand(pad, inhoud);
 }
 
 void richtPrinterIn(QPrinter& printer, const Blad& blad)

@@ -1,16 +1,19 @@
 #include "export/uitvoer.h"
 
+#include "model/trussfile.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zd {
 
@@ -162,34 +165,39 @@ bool schrijfPdf(const Blad& blad, const QString& titel, QIODevice& uit)
     return p.end();
 }
 
+std::optional<QString> schrijfbestand(const QString& pad, const QByteArray& inhoud)
+{
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(inhoud.constData());
+    if (auto fout = schrijfveilig(QFile::encodeName(pad).toStdString(), {begin, begin + inhoud.size()}))
+        return schrijfFout(pad, QString::fromStdString(*fout));
+    return std::nullopt;
+}
+
 std::optional<QString> exporteer(const Blad& blad, const QString& pad)
 {
     const std::optional<Formaat> formaat = formaatVan(pad);
     if (!formaat)
         return QStringLiteral("Kies als bestandstype PNG, SVG of PDF (de naam eindigt op .png, .svg of .pdf).");
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly))
-        return schrijfFout(pad, bestand.errorString());
     const QString titel = QStringLiteral("ZAVADIDAR - ") + blad.titel().bestand;
+    QByteArray inhoud;
+    QBuffer buffer(&inhoud);
+    buffer.open(QIODevice::WriteOnly);
     bool goed = true;
     switch (*formaat) {
     case Formaat::Png:
-        goed = alsAfbeelding(blad).save(&bestand, "PNG");
+        goed = alsAfbeelding(blad).save(&buffer, "PNG");
         break;
     case Formaat::Svg:
-        goed = bestand.write(alsSvg(blad, titel)) >= 0;
+        inhoud = alsSvg(blad, titel);
         break;
     case Formaat::Pdf:
-        goed = schrijfPdf(blad, titel, bestand);
+        goed = schrijfPdf(blad, titel, buffer);
         break;
     }
-    if (!goed) {
-        bestand.cancelWriting();
-        return schrijfFout(pad, bestand.errorString());
-    }
-    if (!bestand.commit())
-        return schrijfFout(pad, bestand.errorString());
-    return std::nullopt;
+    buffer.close();
+    if (!goed)
+        return schrijfFout(pad, QStringLiteral("De tekening kan niet worden omgezet naar dit bestandstype."));
+    return schrijfbestand(pad, inhoud);
 }
 
 } // namespace zd

@@ -1,7 +1,7 @@
 #pragma once
 // Writing the sheet as a file: PNG (the screen's pixels), SVG and PDF (vector
 // drawings at the truss's own scale). Files are replaced only once they have
-// been written completely.
+// been written completely, the way a truss file is saved.
 #include "export/blad.h"
 
 #include <QByteArray>
@@ -17,6 +17,12 @@ enum class Formaat { Png, Svg, Pdf };
 
 // By the file's extension, in any case; nothing for another extension.
 std::optional<Formaat> formaatVan(const QString& pad);
+
+// Writes finished contents the way a truss file is saved (zd::schrijfveilig):
+// through a temporary file and a rename, through a symbolic link to the file
+// it names, keeping the old file's permissions, never over a read-only file.
+// Nothing on success, otherwise the Dutch message naming the file.
+std::optional<QString> schrijfbestand(const QString& pad, const QByteArray& inhoud);
 
 // Writes the sheet as its extension says. Nothing on success, otherwise the
 // Dutch reason.

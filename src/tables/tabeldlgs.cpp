@@ -1,6 +1,7 @@
 #include "tables/tabeldlgs.h"
 
 #include "export/tabeltekst.h"
+#include "export/uitvoer.h"
 #include "tables/tablerows.h"
 #include "ui/userdialogs.h"
 #include "ui/vensterwacht.h"
@@ -17,7 +18,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -152,9 +152,8 @@ void TabelDlg::OpslaanCSV1Click()
     if (!naam)
         return;
     const std::string csv = alsCsv(rijen_, csvScheiding(separator()));
-    QSaveFile f(*naam);
-    if (!f.open(QIODevice::WriteOnly) || f.write(csv.data(), static_cast<qint64>(csv.size())) < 0 || !f.commit())
-        ui_->error(QStringLiteral("Het bestand \"%1\" kan niet worden geschreven.\n%2").arg(*naam, f.errorString()));
+    if (const auto fout = schrijfbestand(*naam, QByteArray::fromStdString(csv)))
+        ui_->error(*fout);
 }
 
 void TabelDlg::StringGrid1Click()

@@ -1,6 +1,7 @@
 #include "export/uitvoer.h"
 
 #include "brug.h"
+#include "export/rapport.h"
 #include "view/transform.h"
 
 #include <QDomDocument>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <set>
 
 namespace zd {
@@ -168,6 +171,57 @@ TEST(Exporteer, RefusalsLeaveFilesAlone)
     const std::optional<QString> fout2 = exporteer(*b, nergens);
     ASSERT_TRUE(fout2);
     EXPECT_TRUE(fout2->startsWith(QStringLiteral("Het bestand \"%1\" kan niet worden geschreven.").arg(nergens)));
+}
+
+// A picture or report is saved as a truss is: through a symbolic link to the
+// file it names, keeping a private file private, and never over a read-only
+// file (not even for the superuser), which stays as it was.
+TEST(Exporteer, SavesThroughLinksKeepsPermissionsAndRefusesReadOnlyFiles)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    const std::optional<Blad> b = Blad::maak(brug(), beeld(), QLatin1Char('.'), kTitel);
+    ASSERT_TRUE(b);
+    const auto pad = [&](const char* naam) { return dir.filePath(naam).toStdString(); };
+    const auto inhoud = [](const std::string& p) {
+        QFile f(QString::fromStdString(p));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(onleesbaar)");
+    };
+    const struct {
+        const char* soort;
+        std::function<std::optional<QString>(const QString&)> schrijf;
+        QByteArray begin;
+    } schrijvers[] = {
+        {"png", [&](const QString& p) { return exporteer(*b, p); }, "\x89PNG"},
+        {"pdf", [&](const QString& p) { return schrijfRapport(*b, rapporttabellen(brug(), '.'), p); }, "%PDF"},
+    };
+    for (const auto& s : schrijvers) {
+        SCOPED_TRACE(s.soort);
+        const std::string ro = pad("ro.") + s.soort, prive = pad("prive.") + s.soort, doel = pad("doel.") + s.soort,
+                          link = pad("link.") + s.soort;
+        for (const std::string& p : {ro, prive, doel}) {
+            QFile f(QString::fromStdString(p));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("oud");
+        }
+        fs::permissions(ro, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(prive, fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink(doel, link);
+
+        const std::optional<QString> fout = s.schrijf(QString::fromStdString(ro));
+        ASSERT_TRUE(fout);
+        EXPECT_TRUE(fout->contains(QStringLiteral("geen schrijfrechten"))) << fout->toStdString();
+        EXPECT_EQ(inhoud(ro), "oud");
+        EXPECT_EQ(fs::status(ro).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+        EXPECT_EQ(s.schrijf(QString::fromStdString(prive)), std::nullopt);
+        EXPECT_TRUE(inhoud(prive).startsWith(s.begin));
+        EXPECT_EQ(fs::status(prive).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+        EXPECT_EQ(s.schrijf(QString::fromStdString(link)), std::nullopt);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_TRUE(inhoud(doel).startsWith(s.begin));
+    }
 }
 
 } // namespace

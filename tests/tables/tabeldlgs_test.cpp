@@ -311,6 +311,17 @@ TEST(TabelVensters, SaveAsCsvBesideTheTrussFile)
     QTest::mouseClick(d.OpslaanCSV1, Qt::LeftButton);
     ASSERT_EQ(ui.of(test::Asked::Error).size(), 1u);
     EXPECT_TRUE(ui.of(test::Asked::Error)[0].text.contains("weg/lasten.csv"));
+
+    // A read-only file is refused, also for the superuser, and stays as it was.
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    m.last[2] = {-7, 0};
+    ui.answer(std::optional<QString>(pad));
+    QTest::mouseClick(d.OpslaanCSV1, Qt::LeftButton);
+    ASSERT_EQ(ui.of(test::Asked::Error).size(), 2u);
+    EXPECT_TRUE(ui.of(test::Asked::Error)[1].text.contains("geen schrijfrechten")) << ui.of(test::Asked::Error)[1].text.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), "Knooppunt;Horizontaal;Verticaal\r\n1;0;0\r\n2;-2,5;0\r\n");
 }
 
 } // namespace
