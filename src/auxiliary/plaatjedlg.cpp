@@ -4,6 +4,7 @@
 #include "auxiliary/plaatje.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -127,6 +128,14 @@ void Tplaatjedlg::Plaatjeinlezen1Click()
     image_->wis();
     pw_ = ph_ = 0;
     if (auto naam = ui_.openFileName(QStringLiteral("plaatje (*.BMP *.bmp)"), QString())) {
+        // Opening a pipe would wait for a writer for ever, and a device has
+        // no end: only a regular file is read.
+        if (QFileInfo(*naam).exists() && !QFileInfo(*naam).isFile()) {
+            ui_.error(QStringLiteral("Het plaatje kan niet worden ingelezen:\n%1\n\n%2")
+                          .arg(*naam, QStringLiteral("Dit is geen gewoon bestand (maar bijvoorbeeld een map, een "
+                                                     "apparaat of een pijp).")));
+            return;
+        }
         QImageReader lezer(*naam);
         const QImage plaatje = lezer.read();
         if (plaatje.isNull()) {

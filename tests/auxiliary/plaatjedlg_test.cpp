@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace zd {
 namespace {
@@ -122,6 +123,22 @@ TEST_F(PlaatjeFixture, RefusalsAreReported)
         EXPECT_EQ(m.aantalknopen, 2);
         ASSERT_EQ(ui.of(Asked::Warning).size(), 1u);
     });
+}
+
+// A pipe nobody writes to would keep the window waiting for ever; a device
+// has no end. Neither is read.
+TEST_F(PlaatjeFixture, OnlyRegularFilesAreRead)
+{
+    const QString pijp = dir.filePath(QStringLiteral("pijp.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+    for (const QString& naam : {pijp, QStringLiteral("/dev/zero")}) {
+        ui.asked.clear();
+        open(naam, [&] {
+            ASSERT_EQ(ui.of(Asked::Error).size(), 1u);
+            EXPECT_TRUE(ui.of(Asked::Error)[0].text.contains(QStringLiteral("geen gewoon bestand")))
+                << ui.of(Asked::Error)[0].text.toStdString();
+        });
+    }
 }
 
 TEST_F(PlaatjeFixture, BlackAndWhiteTreatsTheTopHundredAndOneRows)
