@@ -1,5 +1,6 @@
 #include "model/trussfile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -303,14 +304,20 @@ std::optional<FileError> schrijfveilig(const std::string& path, const std::vecto
             return "U hebt geen schrijfrechten voor dit bestand (het is alleen-lezen): het is niet overschreven.";
     }
 
-    fs::path tmp = target;
-    tmp += ".zd-tmp";
-    // Created fresh (never through whatever has that name), then given the
-    // old file's permissions before anything is written.
-    ::unlink(tmp.c_str());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return "Het bestand kan niet worden aangemaakt: " + kleineLetter(systeemfout(errno));
+    // A name of its own beside the target: short, so that any name the
+    // target may have still leaves room, and created fresh, so that no file
+    // already there (whatever its name) is touched. Then given the old file's
+    // permissions before anything is written.
+    static std::atomic<unsigned> volgnummer{0};
+    fs::path tmp;
+    int fd = -1;
+    for (int poging = 0; fd < 0; ++poging) {
+        tmp = target.parent_path() /
+              (".zd-" + std::to_string(::getpid()) + "-" + std::to_string(volgnummer++) + ".zd-tmp");
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && (errno != EEXIST || poging == 100))
+            return "Het bestand kan niet worden aangemaakt: " + kleineLetter(systeemfout(errno));
+    }
     const auto mislukt = [&](int fout, const char* wat) -> FileError {
         ::close(fd);
         ::unlink(tmp.c_str());

@@ -104,6 +104,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string path(const char* name) const { return (dir / name).string(); }
+    // Temporary files of a save left anywhere below the folder.
+    int tijdelijk() const
+    {
+        int n = 0;
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            n += e.path().string().ends_with(".zd-tmp");
+        return n;
+    }
     fs::path dir;
 };
 
@@ -293,6 +301,27 @@ TEST_F(TempDir, SaveReplacesTheFileAndLeavesNoTemporary)
     EXPECT_EQ(files, 1);
 }
 
+TEST_F(TempDir, ASaveTouchesNoOtherFileAndTakesAnyNameTheSystemDoes)
+{
+    // A file of the user's that happens to bear the name "<truss>.zd-tmp".
+    const std::string p = path("a.trm");
+    const std::string eigen = "van de gebruiker";
+    std::ofstream(p + ".zd-tmp") << eigen;
+    ASSERT_FALSE(schrijffile(p, triangle()));
+    EXPECT_EQ(bytesOf(p + ".zd-tmp"), std::vector<std::uint8_t>(eigen.begin(), eigen.end()));
+
+    // The longest name a folder takes (255 bytes) is saved under as well.
+    const std::string lang = path((std::string(251, 'l') + ".trm").c_str());
+    ASSERT_FALSE(schrijffile(lang, triangle()));
+    Model m;
+    ASSERT_FALSE(leesfile(lang, m));
+    EXPECT_EQ(m.aantalstaven, 3);
+    int bestanden = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))
+        ++bestanden;
+    EXPECT_EQ(bestanden, 3) << "no temporary left behind";
+}
+
 TEST_F(TempDir, FailedSaveKeepsTheOldFile)
 {
     const std::string p = path("keep.trm");
@@ -309,7 +338,7 @@ TEST_F(TempDir, FailedSaveKeepsTheOldFile)
     const auto err = schrijffile(path("dir.trm"), triangle());
     ASSERT_TRUE(err);
     EXPECT_TRUE(fs::is_directory(path("dir.trm")));
-    EXPECT_FALSE(fs::exists(path("dir.trm.zd-tmp")));
+    EXPECT_EQ(tijdelijk(), 0);
     Model m;
     ASSERT_FALSE(leesfile(p, m));
     EXPECT_EQ(m.aantalknopen, 3);
@@ -454,10 +483,7 @@ TEST_F(TempDir, SavingThroughLinksKeepsPermissionsAndRefusesReadOnlyFiles)
         EXPECT_NE(reden.find("geen schrijfrechten"), std::string::npos) << reden;
         EXPECT_EQ(bytesOf(pad), oudeBytes);
     }
-    int tijdelijk = 0;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        tijdelijk += e.path().string().ends_with(".zd-tmp");
-    EXPECT_EQ(tijdelijk, 0);
+    EXPECT_EQ(tijdelijk(), 0);
 }
 
 TEST_F(TempDir, AWriteThatFailsPartWayKeepsTheOldFile)
@@ -478,5 +504,5 @@ TEST_F(TempDir, AWriteThatFailsPartWayKeepsTheOldFile)
     EXPECT_NE(reden.find("niet volledig worden geschreven"), std::string::npos) << reden;
     EXPECT_NE(reden.find("groter dan het systeem toestaat"), std::string::npos) << reden;
     EXPECT_EQ(bytesOf(p), oud);
-    EXPECT_FALSE(fs::exists(p + ".zd-tmp"));
+    EXPECT_EQ(tijdelijk(), 0);
 }
