@@ -145,8 +145,21 @@ void Schaal1Click(UserDialogs& ui, Tschaaldlg& dlg, Model& m, const ViewState& v
         if (ok && std::isfinite(waarde) && fitsReal6(waarde * 0.4)) {
             // A ratio of 0 or below makes every length 0 or negative.
             if (waarde > 0 && waarde * 0.4 > 0) {
-                m.schaal = waarde * 0.4;
-                return;
+                // Lengths in millimetres no 6-byte real holds would show as
+                // "INF" and could not be saved.
+                Model proef = m;
+                proef.schaal = waarde * 0.4;
+                bool past = true;
+                for (int i = 1; i <= proef.aantalstaven && past; ++i)
+                    past = proef.staaf[i].begin == 0 || proef.staaf[i].eind == 0 ||
+                           std::isfinite(staaflengte(proef, i));
+                if (past) {
+                    m.schaal = proef.schaal;
+                    return;
+                }
+                ui.warning(QStringLiteral("Bij deze schaal wordt een staaf te lang: de lengte in millimeters is te "
+                                          "groot voor het bestandsformaat."));
+                continue;
             }
             ui.warning(QStringLiteral("De schaal moet groter dan 0 zijn."));
             continue;

@@ -88,6 +88,23 @@ TEST_F(Schaal, ARatioOfZeroOrBelowIsRefusedAndAskedAgain)
     EXPECT_EQ(m.schaal.value(), 80.0);
 }
 
+TEST_F(Schaal, ARatioThatMakesABarTooLongIsRefusedAndAskedAgain)
+{
+    // A bar of 200 drawing units: at 1:1e38 its millimetres fit no 6-byte
+    // real, so the tables would show "INF" and the truss could not be saved.
+    m.aantalknopen = 2;
+    zetknoop(m, 1, 10, 10);
+    zetknoop(m, 2, 210, 10);
+    m.staaf[1] = {1, 2};
+    m.aantalstaven = 1;
+    ui.onDialog(typ("1e38", true));
+    ui.onDialog(typ("200", true));
+    Schaal1Click(ui, dlg, m, v, QLocale::c());
+    ASSERT_EQ(ui.of(Asked::Warning).size(), 1u);
+    EXPECT_TRUE(ui.of(Asked::Warning)[0].text.contains("te lang")) << ui.of(Asked::Warning)[0].text.toStdString();
+    EXPECT_EQ(m.schaal.value(), 80.0);
+}
+
 TEST_F(Schaal, CancelWithoutEditingKeepsTheWholeRatio)
 {
     m.schaal = 40.3;   // ratio 100.75
