@@ -189,8 +189,11 @@ Tstappendlg::Tstappendlg(QWidget* parent) : QDialog(parent)
     Volgende1->setObjectName(QStringLiteral("Volgende1"));
     Sluiten1 = new QPushButton(QStringLiteral("&Sluiten"), this);
     Sluiten1->setObjectName(QStringLiteral("Sluiten1"));
-    for (QPushButton* b : {Vorige1, Volgende1, Sluiten1})
+    for (QPushButton* b : {Vorige1, Volgende1, Sluiten1}) {
         b->setAutoDefault(false);
+        // A button would take the arrows to move the focus; they step here.
+        b->installEventFilter(this);
+    }
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(veelhoek, 1);
@@ -297,14 +300,16 @@ void Tstappendlg::keyPressEvent(QKeyEvent* e)
 
 bool Tstappendlg::eventFilter(QObject* watched, QEvent* e)
 {
-    // The list moves up and down itself; left and right step as well.
-    if (watched == lijst && e->type() == QEvent::KeyPress) {
+    // The list moves up and down itself; left and right step as well. On a
+    // button every arrow steps.
+    if (e->type() == QEvent::KeyPress && (watched == lijst || qobject_cast<QPushButton*>(watched))) {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Left) {
+        const bool knop = watched != lijst;
+        if (k == Qt::Key_Left || (knop && k == Qt::Key_Up)) {
             vorige();
             return true;
         }
-        if (k == Qt::Key_Right) {
+        if (k == Qt::Key_Right || (knop && k == Qt::Key_Down)) {
             volgende();
             return true;
         }

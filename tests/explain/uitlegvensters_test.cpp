@@ -72,13 +72,18 @@ TEST(Stappendlg, StepsChosenByClickKeysAndButtons)
     EXPECT_EQ(dlg.gekozen(), 2);
     dlg.Vorige1->click();
     EXPECT_EQ(dlg.gekozen(), 1);
+    // A clicked button keeps the focus: the arrows still step.
+    QTest::keyClick(dlg.Volgende1, Qt::Key_Down);
+    EXPECT_EQ(dlg.gekozen(), 2);
+    QTest::keyClick(dlg.Vorige1, Qt::Key_Left);
+    EXPECT_EQ(dlg.gekozen(), 1);
     const QRect rij = dlg.lijst->visualItemRect(dlg.lijst->item(5));
     QTest::mouseClick(dlg.lijst->viewport(), Qt::LeftButton, {}, rij.center());
     EXPECT_EQ(dlg.gekozen(), 5);
     EXPECT_FALSE(dlg.Volgende1->isEnabled());
     dlg.volgende();   // beyond the last: stays
     EXPECT_EQ(dlg.gekozen(), 5);
-    EXPECT_EQ(gekozen.count(), 6);
+    EXPECT_EQ(gekozen.count(), 8);
     ASSERT_TRUE(dlg.beeld());
     EXPECT_EQ(dlg.beeld()->knopen, regels[5].beeld.knopen);
     EXPECT_EQ(dlg.uitleg->text().toStdString(), regels[5].uitleg);
@@ -89,7 +94,7 @@ TEST(Stappendlg, StepsChosenByClickKeysAndButtons)
     EXPECT_EQ(dlg.gekozen(), 5);
     dlg.toon({regels[0], regels[1]}, QLatin1Char('.'));
     EXPECT_EQ(dlg.gekozen(), 1);
-    EXPECT_EQ(gekozen.count(), 6);
+    EXPECT_EQ(gekozen.count(), 8);
 
     QSignalSpy gesloten(&dlg, &Tstappendlg::gesloten);
     QTest::keyClick(&dlg, Qt::Key_Escape);
