@@ -137,7 +137,7 @@ std::string nulstaafuitleg(const Nulstaaf& n)
     std::string t = "Knoop " + std::to_string(n.knoop) + " heeft geen last en geen oplegging.\n";
     if (!n.weggelaten.empty())
         t += "De eerder gevonden " + std::string(n.weggelaten.size() == 1 ? "nulstaaf " : "nulstaven ") +
-             lijst(n.weggelaten) + " tellen hier niet meer mee.\n";
+             lijst(n.weggelaten) + (n.weggelaten.size() == 1 ? " telt" : " tellen") + " hier niet meer mee.\n";
     switch (n.regel) {
     case Nulstaaf::Regel::TweeStaven:
         t += "Er komen " + std::string(n.weggelaten.empty() ? "" : "nog ") + "twee staven samen, " +

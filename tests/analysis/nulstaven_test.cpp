@@ -63,6 +63,8 @@ TEST(Nulstaven, CantileverCascadesSweepAfterSweep)
               "Knoop 6 heeft geen last en geen oplegging.\nDe eerder gevonden nulstaven 6 en 10 tellen hier niet "
               "meer mee.\nEr komen nog twee staven samen, 4 en 8, die niet in een lijn liggen.\n"
               "Zonder last kunnen zij elkaar niet in evenwicht houden:\nbeide zijn nulstaven (regel 1).");
+    EXPECT_NE(nulstaafuitleg(verwacht[1]).find("De eerder gevonden nulstaaf 9 telt hier niet meer mee.\n"),
+              std::string::npos);
     const Table<std::uint8_t> vlag = nulstaafvlaggen(gevonden);
     for (int b = 1; b <= 11; ++b)
         EXPECT_EQ(vlag[b], (b == 3 || b == 7 || b == 11) ? 0 : 1) << "bar " << b;
