@@ -102,20 +102,19 @@ std::vector<Stapregel> stapregels(const Model& m, const Stappenverslag& verslag,
 Krachtschaal krachtschaal(double grootste, double pixels)
 {
     Krachtschaal k;
-    if (!(grootste > 0) || !(pixels > 0) || !std::isfinite(grootste / pixels))
+    if (!(grootste > 0) || !(pixels > 0) || !std::isfinite(pixels / grootste) || !(pixels / grootste > 0))
         return k;
-    // kN per 100 pixels, rounded up to 1, 2 or 5 times a power of ten.
-    const double ruw = 100 * grootste / pixels;
+    // The figure fills the room; the bar is the longest round force that
+    // stays within 125 pixels (and so is longer than 50).
+    k.pixelsPerKN = pixels / grootste;
+    const double ruw = 125 / k.pixelsPerKN;
     const double macht = std::pow(10.0, std::floor(std::log10(ruw)));
-    double rond = 10 * macht;
-    for (double f : {1.0, 2.0, 5.0})
-        if (f * macht >= ruw * (1 - 1e-12)) {
+    double rond = macht;
+    for (double f : {2.0, 5.0, 10.0})
+        if (f * macht <= ruw * (1 + 1e-12))
             rond = f * macht;
-            break;
-        }
     k.stokKN = rond;
-    k.stokPixels = 100;
-    k.pixelsPerKN = 100 / rond;
+    k.stokPixels = static_cast<int>(std::lround(rond * k.pixelsPerKN));
     return k;
 }
 

@@ -33,8 +33,8 @@ struct Stapregel {
 // nothing to show.
 std::vector<Stapregel> stapregels(const Model& m, const Stappenverslag& verslag, bool metNulstaven, char separator);
 
-// A force scale of round numbers: `grootste` kN fits in `pixels`, with a
-// scale bar of 1, 2 or 5 times a power of ten kN per 100 pixels.
+// A force scale: `grootste` kN takes exactly `pixels`, and the scale bar is
+// 1, 2 or 5 times a power of ten kN, 50 to 125 pixels long.
 struct Krachtschaal {
     double pixelsPerKN = 1;
     double stokKN = 100;     // the scale bar's length in kN

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace zd;
 using namespace zd::test;
 
@@ -81,19 +83,22 @@ TEST(Stapregels, ALineSaysSoWhenNothingWasCalculated)
     EXPECT_TRUE(r[0].beeld.knopen.empty());
 }
 
-TEST(Krachtschaal, RoundNumbersThatFit)
+TEST(Krachtschaal, TheLargestForceFillsTheRoomBesideARoundScaleBar)
 {
     struct Geval {
         double grootste, pixels, stok;
     };
-    for (Geval g : {Geval{1000, 400, 500}, {1000, 500, 200}, {3, 300, 1}, {0.07, 100, 0.1}, {12, 100, 20},
-                    {200, 100, 200}}) {
+    // Scale bars of 1, 2 or 5 times a power of ten kN, between 50 and 125 pixels long.
+    for (Geval g : {Geval{1000, 400, 200}, {1000, 500, 200}, {80, 318, 20}, {3, 300, 1}, {0.07, 100, 0.05},
+                    {12, 100, 10}, {200, 100, 200}, {125, 100, 100}}) {
         SCOPED_TRACE(g.grootste);
         const Krachtschaal k = krachtschaal(g.grootste, g.pixels);
+        EXPECT_NEAR(g.grootste * k.pixelsPerKN, g.pixels, 1e-9 * g.pixels);
         EXPECT_DOUBLE_EQ(k.stokKN, g.stok);
-        EXPECT_EQ(k.stokPixels, 100);
-        EXPECT_DOUBLE_EQ(k.pixelsPerKN, 100 / g.stok);
-        EXPECT_LE(g.grootste * k.pixelsPerKN, g.pixels * (1 + 1e-12));
+        EXPECT_EQ(k.stokPixels, std::lround(g.stok * k.pixelsPerKN));
+        EXPECT_GT(k.stokPixels, 50);
+        EXPECT_LE(k.stokPixels, 125);
     }
     EXPECT_EQ(krachtschaal(0, 100).pixelsPerKN, 1);
+    EXPECT_EQ(krachtschaal(std::nan(""), 100).pixelsPerKN, 1);
 }
