@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kMarge = 40;
 constexpr int kOnder = 22;   // room for the scale bar
-const QColor kMarkering{255, 225, 0};
 
 QString krachttekst(double kN, QChar sep)
 {
@@ -146,7 +145,7 @@ void Cremonablad::paintEvent(QPaintEvent*)
     // The marked bar's band under everything.
     for (const Cremonalijn& l : plan_.lijnen)
         if (l.soort == Cremonalijn::Soort::Staaf && l.staaf == gemarkeerd_) {
-            p.setPen(QPen(kMarkering, 10, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(kleur::markering, 10, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(naarScherm(l.van), naarScherm(l.naar));
         }
     // Bars, then the load line over them.

@@ -429,6 +429,8 @@ void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decim
     tekenraster(t);
     if (v.nulstaven)
         tekennulstaven(t);
+    if (v.trekdruk)
+        tekenmarkering(t, v.gemarkeerdestaaf);
 
     const Stapbeeld* stap = t.stap();
     for (int i = 1; i <= m.aantalstaven; ++i) {
@@ -439,16 +441,15 @@ void PaintBox1Paint(QPainter& p, const Model& m, const ViewState& v, QChar decim
         const auto b = naarscherm(v, m.knoop[s.eind].x, m.knoop[s.eind].y);
         if (!a || !b)
             continue;
-        const bool gemarkeerd = i == v.gemarkeerdestaaf;
+        // Where blue means tension the marked bar keeps its colour; its
+        // band lies under it.
+        const bool gemarkeerd = i == v.gemarkeerdestaaf && !v.trekdruk;
         const QColor kleur = gemarkeerd      ? kleur::blauw
                              : !t.berekend(i) ? kleur::limoen
                              : v.trekdruk    ? trekdrukkleur(m.staafkracht[i])
                                              : kleur::rood;
-        // Wide: the bars of the step shown, and the marked bar where blue
-        // also means tension.
-        const bool breed =
-            (stap && std::find(stap->staven.begin(), stap->staven.end(), i) != stap->staven.end()) ||
-            (gemarkeerd && v.trekdruk);
+        // Wide: the bars of the step shown.
+        const bool breed = stap && std::find(stap->staven.begin(), stap->staven.end(), i) != stap->staven.end();
         if (breed)
             t.p.setPen(QPen(kleur, 3, Qt::SolidLine, Qt::RoundCap));
         else
@@ -599,6 +600,21 @@ void tekennulstaven(Tekenblad& t)
         if (a && b)
             t.lijn(p64(*a), p64(*b));
     }
+}
+
+void tekenmarkering(Tekenblad& t, int staaf)
+{
+    if (staaf < 1 || staaf > std::min(t.m.aantalstaven, kSlots))
+        return;
+    const Staaf& s = t.m.staaf[staaf];
+    if (!Table<Knoop>::inRange(s.begin) || !Table<Knoop>::inRange(s.eind))
+        return;
+    const auto a = naarscherm(t.v, t.m.knoop[s.begin].x, t.m.knoop[s.begin].y);
+    const auto b = naarscherm(t.v, t.m.knoop[s.eind].x, t.m.knoop[s.eind].y);
+    if (!a || !b)
+        return;
+    t.p.setPen(QPen(kleur::markering, 9, Qt::SolidLine, Qt::RoundCap));
+    t.lijn(p64(*a), p64(*b));
 }
 
 void tekenstapknopen(Tekenblad& t, const Stapbeeld& stap)

@@ -108,6 +108,9 @@ constexpr int kMechanismeSchuif = 40;
 
 // The zero-force bars the rules find, as a light band under each.
 void tekennulstaven(Tekenblad& t);
+// A band under the marked bar, when the tension/compression colours leave
+// it its own colour.
+void tekenmarkering(Tekenblad& t, int staaf);
 // A ring around each node of the step shown.
 void tekenstapknopen(Tekenblad& t, const Stapbeeld& stap);
 
@@ -136,6 +139,7 @@ inline const QColor oranje{255, 128, 0};   // a mechanism
 inline const QColor grijs{128, 128, 128};  // a calculated bar without force (tension/compression colours)
 inline const QColor nulstaaf{205, 170, 255};   // the band under a zero-force bar found by the rules
 inline const QColor stap{0, 139, 139};     // the node and bars of the step shown
+inline const QColor markering{255, 225, 0};   // the marked bar's band: in the force diagram, and where blue means tension
 } // namespace kleur
 
 // Largest roller angle (radians, exclusive) that still gets its label.

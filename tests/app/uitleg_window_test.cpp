@@ -187,11 +187,13 @@ TEST_F(Uitleg, TensionBlueCompressionRedZeroGreyWithALegendOffByDefault)
             blauw += pixel({x, y}) == kleur::blauw;
     EXPECT_GE(blauw, 20);
 
-    // The marked bar stays blue, and wide where blue also means tension.
+    // Blue means tension here: the marked bar keeps the colour of its
+    // force, over a yellow band as in the force diagram.
     v().gemarkeerdestaaf = 5;
     form->herteken();
-    EXPECT_EQ(pixel(langs(5)), kleur::blauw);
-    EXPECT_EQ(pixel(langs(5) + QPoint(1, 0)), kleur::blauw);
+    EXPECT_EQ(pixel(langs(5)), kleur::rood);
+    EXPECT_GT(telKleur(langs(5), 4, kleur::markering), 10);
+    EXPECT_EQ(telKleur(langs(1), 4, kleur::markering), 0);
     v().gemarkeerdestaaf = 0;
 
     // The export carries the colours and the legend, beside the title block.
@@ -217,6 +219,13 @@ TEST_F(Uitleg, TensionBlueCompressionRedZeroGreyWithALegendOffByDefault)
     form->FormKeyDown(Qt::Key_B, Qt::NoModifier);
     EXPECT_FALSE(kleuren->isChecked());
     EXPECT_EQ(pixel(langs(1)), kleur::rood);
+    // Without the colours the marked bar is blue again, with no band.
+    v().gemarkeerdestaaf = 5;
+    form->herteken();
+    EXPECT_EQ(pixel(langs(5)), kleur::blauw);
+    EXPECT_EQ(telKleur(langs(5), 4, kleur::markering), 0);
+    v().gemarkeerdestaaf = 0;
+    form->herteken();
     EXPECT_EQ(pixel({kLegendaHoek, kLegendaHoek}), kleur::wit);
 }
 
