@@ -6,6 +6,7 @@
 #include "analysis/cremona.h"
 #include "app/tform1.h"
 #include "explain/krachtenplandlg.h"
+#include "explain/plaatsing.h"
 #include "explain/stappendlg.h"
 #include "explain/stapregels.h"
 #include "view/raster.h"
@@ -17,19 +18,17 @@ namespace zd {
 
 namespace {
 
-// Beside the drawing, at the right of the main window, the first time only.
-void toonNaast(QDialog& venster, const QWidget& hoofd)
+// Beside the drawing, the first time only; not on the other window when
+// that one is open.
+void toonNaast(QDialog& venster, const QWidget& hoofd, const QDialog& ander)
 {
     if (!venster.property("geplaatst").toBool()) {
         venster.setProperty("geplaatst", true);
-        const QRect h = hoofd.geometry();
-        QPoint plek(h.right() - venster.width() - 16, h.top() + 60);
-        if (const QScreen* s = hoofd.screen()) {
-            const QRect scherm = s->availableGeometry();
-            plek.setX(std::clamp(plek.x(), scherm.left(), std::max(scherm.left(), scherm.right() - venster.width())));
-            plek.setY(std::clamp(plek.y(), scherm.top(), std::max(scherm.top(), scherm.bottom() - venster.height())));
-        }
-        venster.move(plek);
+        const QScreen* s = hoofd.screen();
+        const QRect scherm = s ? s->availableGeometry() : hoofd.geometry();
+        const std::optional<QRect> bezet =
+            ander.isVisible() ? std::optional<QRect>(ander.frameGeometry()) : std::nullopt;
+        venster.move(plaatsNaast(hoofd.geometry(), venster.frameGeometry().size(), scherm, bezet));
     }
     venster.show();
     venster.raise();
@@ -70,7 +69,7 @@ void TForm1::volgUitleg()
 
 void TForm1::Stapvoorstap1Click()
 {
-    toonNaast(*stappendlg_, *this);
+    toonNaast(*stappendlg_, *this, *krachtenplandlg_);
     herteken();
 }
 
@@ -87,7 +86,7 @@ void TForm1::Nulstaven1Click()
     zetVinkjes();
     if (v_.nulstaven) {
         // The explanations come first in the step window.
-        toonNaast(*stappendlg_, *this);
+        toonNaast(*stappendlg_, *this, *krachtenplandlg_);
         volgUitleg();
         stappendlg_->kies(0);
     }
@@ -96,7 +95,7 @@ void TForm1::Nulstaven1Click()
 
 void TForm1::Krachtenplan1Click()
 {
-    toonNaast(*krachtenplandlg_, *this);
+    toonNaast(*krachtenplandlg_, *this, *stappendlg_);
     herteken();
 }
 

@@ -5,6 +5,7 @@
 #include "analysis/cremona.h"
 #include "analysis/fixtures.h"
 #include "explain/krachtenplandlg.h"
+#include "explain/plaatsing.h"
 #include "explain/stappendlg.h"
 #include "view/render.h"
 
@@ -218,4 +219,27 @@ TEST(Krachtenplandlg, ALineAnswersAClickAndShowsTheMark)
     EXPECT_TRUE(dlg.melding->isVisible());
     EXPECT_EQ(dlg.melding->text(),
               QStringLiteral("Het krachtenplan kan pas worden getekend als alle staafkrachten berekend zijn."));
+}
+
+TEST(Plaatsing, BesideTheDrawingAndNotOnTheOtherWindow)
+{
+    const QRect scherm(0, 0, 1600, 1000), hoofd(0, 38, 1600, 962);
+    const QSize stap(780, 480), plan(620, 560);
+    // Alone: at the right of the main window, below its menu.
+    const QRect eerste(plaatsNaast(hoofd, stap, scherm, std::nullopt), stap);
+    EXPECT_EQ(eerste.topLeft(), QPoint(hoofd.right() - 16 - stap.width(), hoofd.top() + 60));
+    // The second one beside the first, wholly on the screen.
+    const QRect tweede(plaatsNaast(hoofd, plan, scherm, eerste), plan);
+    EXPECT_FALSE(tweede.intersects(eerste));
+    EXPECT_TRUE(scherm.contains(tweede));
+    // No room at the left: below it, where that fits.
+    const QRect smal(0, 0, 1000, 1300);
+    const QRect boven(plaatsNaast(smal, stap, smal, std::nullopt), stap);
+    const QRect daaronder(plaatsNaast(smal, plan, smal, boven), plan);
+    EXPECT_FALSE(daaronder.intersects(boven));
+    EXPECT_TRUE(smal.contains(daaronder));
+    // A screen too small for both: on the screen all the same.
+    const QRect klein(0, 0, 800, 600);
+    const QRect a(plaatsNaast(klein, stap, klein, std::nullopt), stap);
+    EXPECT_TRUE(klein.contains(QRect(plaatsNaast(klein, plan, klein, a), plan)));
 }
