@@ -95,6 +95,9 @@ std::optional<Blad> Blad::maak(const Model& m, const ViewState& scherm, QChar se
     v.raster = false;
     // The legend goes beside the title block, not over the truss.
     v.legenda = false;
+    // The step the step window shows is a lesson on screen; a sheet shows
+    // the whole calculation.
+    v.stap.reset();
     Blad b;
     b.m_ = m;
     b.sep_ = sep;

@@ -118,6 +118,32 @@ TEST_F(Uitleg, StepByStepShowsOnlyTheForcesKnownAndTheNodeOfTheStep)
     form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
     EXPECT_EQ(stappen().gekozen(), 4);
 
+    // A sheet for export or print carries the whole calculation, not the
+    // step the screen shows: no bar is left uncalculated on it.
+    form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
+    ASSERT_EQ(pixel(langs(8, 0.7)), kleur::limoen);
+    const std::optional<Blad> blad =
+        Blad::maak(m(), v(), QLatin1Char('.'), {QStringLiteral("pratt.trm"), QStringLiteral("1-1-2026")});
+    ASSERT_TRUE(blad);
+    QImage vel(blad->maat(), QImage::Format_RGB32);
+    vel.fill(Qt::white);
+    {
+        QPainter p(&vel);
+        blad->teken(p);
+    }
+    int limoen = 0, rood = 0, ring = 0;
+    for (int y = 0; y < vel.height(); ++y)
+        for (int x = 0; x < vel.width(); ++x) {
+            const QColor c(vel.pixel(x, y));
+            limoen += c == kleur::limoen;
+            rood += c == kleur::rood;
+            ring += c == kleur::stap;
+        }
+    EXPECT_EQ(limoen, 0);
+    EXPECT_EQ(ring, 0);
+    EXPECT_GT(rood, 500);
+    form->FormKeyDown(Qt::Key_Right, Qt::NoModifier);
+
     // Closed: the whole calculation again, nothing ringed; plain arrows do nothing.
     stappen().close();
     EXPECT_FALSE(v().stap);
