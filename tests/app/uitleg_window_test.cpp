@@ -11,6 +11,7 @@
 #include "explain/stappendlg.h"
 #include "export/blad.h"
 #include "support/scripteddialogs.h"
+#include "support/truss.h"
 #include "view/render.h"
 #include "view/transform.h"
 #include "window_fixture.h"
@@ -329,13 +330,28 @@ TEST_F(Uitleg, ForceDiagramLinesAndDrawnBarsMarkEachOther)
 TEST_F(Uitleg, NewEntriesAreSafeAtAnyMomentAndNeverAsk)
 {
     const char* namen[] = {"Stapvoorstap1", "Trekdrukkleuren1", "Nulstaven1", "Krachtenplan1"};
-    const Model trussen[] = {Model{}, zd::test::prisma(), zd::test::driehoek(0), zd::test::brug().m};
+    // A mechanism: node 2 on the line of its two bars, loaded across it.
+    Model mechanisme = zd::test::truss({{100, 100}, {300, 100}, {500, 100}, {300, 300}},
+                                       {{1, 2}, {2, 3}, {1, 4}, {3, 4}, {1, 3}});
+    mechanisme.last[2] = Last{0, 1000};
+    mechanisme.last[4] = Last{0, 1000};
+    zd::test::steunen(mechanisme, 1, 3);
+    const Model trussen[] = {Model{}, zd::test::prisma(), zd::test::driehoek(0), zd::test::brug().m, mechanisme};
     for (const Model& t : trussen) {
         laad(t);
         for (const char* naam : namen) {
             SCOPED_TRACE(naam);
             ASSERT_TRUE(actie(naam));
             actie(naam)->trigger();
+        }
+        if (&t == &trussen[4]) {
+            EXPECT_TRUE(v().mechanisme);
+            // The reactions, then node 4, the only node solved.
+            const int n = stappen().lijst->count();
+            ASSERT_GE(n, 2);
+            EXPECT_EQ(stappen().lijst->item(n - 2)->text(), QStringLiteral("Oplegreacties"));
+            EXPECT_EQ(stappen().lijst->item(n - 1)->text(), QStringLiteral("Ronde 1, knoop 4: staven 3 en 4"));
+            EXPECT_FALSE(plan().melding->text().isEmpty());
         }
         // The truss changes under the open windows in every way at once.
         m().staaf[1] = {};
