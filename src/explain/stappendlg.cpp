@@ -95,6 +95,21 @@ Veelhoekblad::Indeling Veelhoekblad::indeling(const std::vector<Krachtpijl>& vee
     return d;
 }
 
+QRectF Veelhoekblad::etiket(QPointF a, QPointF b, QSizeF maat, double kant)
+{
+    QRectF r(QPointF(0, 0), maat);
+    QPointF midden = (a + b) / 2;
+    const double l = std::hypot(b.x() - a.x(), b.y() - a.y());
+    if (l > 0) {
+        // Far enough along the normal that the nearest corner keeps 6 pixels
+        // from the line.
+        const QPointF n((b.y() - a.y()) / l * kant, -(b.x() - a.x()) / l * kant);
+        midden += n * (6 + std::fabs(n.x()) * maat.width() / 2 + std::fabs(n.y()) * maat.height() / 2);
+    }
+    r.moveCenter(midden);
+    return r;
+}
+
 void Veelhoekblad::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -137,18 +152,13 @@ void Veelhoekblad::paintEvent(QPaintEvent*)
     const double kant = oppervlak >= 0 ? 1.0 : -1.0;
     for (std::size_t i = 0; i < veelhoek_.size(); ++i) {
         const Krachtpijl& k = veelhoek_[i];
-        const QPointF a = d.hoeken[i], b = d.hoeken[i + 1];
-        const double l = std::hypot(b.x() - a.x(), b.y() - a.y());
-        QPointF m = (a + b) / 2;
-        if (l > 0)
-            m += QPointF((b.y() - a.y()) / l, -(b.x() - a.x()) / l) * (16.0 * kant);
         const QString s = zijtekst(k, sep_);
-        QRectF r(0, 0, fm.horizontalAdvance(s) + 4, fm.height());
-        r.moveCenter(m);
-        p.fillRect(r, Qt::white);
         QFont f = p.font();
         f.setBold(k.gevonden);
         p.setFont(f);
+        const QFontMetricsF maat = p.fontMetrics();
+        const QRectF r = etiket(d.hoeken[i], d.hoeken[i + 1], QSizeF(maat.horizontalAdvance(s) + 4, maat.height()), kant);
+        p.fillRect(r, Qt::white);
         p.setPen(k.soort == Krachtpijl::Soort::Staaf ? trekdrukkleur(k.kracht) : kleur::zwart);
         p.drawText(r, Qt::AlignCenter, s);
         f.setBold(false);

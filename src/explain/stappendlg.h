@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -38,6 +39,10 @@ public:
         Krachtschaal schaal;
     };
     static Indeling indeling(const std::vector<Krachtpijl>& veelhoek, QSize maat);
+    // The box of a side's label of this size: beside the side from a to b,
+    // on the right of it (kant 1, on the screen) or the left (-1), clear of
+    // its line.
+    static QRectF etiket(QPointF a, QPointF b, QSizeF maat, double kant);
     const std::vector<Krachtpijl>& veelhoek() const { return veelhoek_; }
     const QString& leegtekst() const { return leeg_; }
 

@@ -243,3 +243,19 @@ TEST(Plaatsing, BesideTheDrawingAndNotOnTheOtherWindow)
     const QRect a(plaatsNaast(klein, stap, klein, std::nullopt), stap);
     EXPECT_TRUE(klein.contains(QRect(plaatsNaast(klein, plan, klein, a), plan)));
 }
+
+TEST(Stappendlg, SideLabelsLieBesideTheirSideNeverOnIt)
+{
+    const QSizeF tekst(70, 14);
+    for (QPointF b : {QPointF(100, 0), QPointF(0, 100), QPointF(-80, 60), QPointF(30, -90)})
+        for (double kant : {1.0, -1.0}) {
+            const QRectF r = Veelhoekblad::etiket(QPointF(0, 0), b, tekst, kant);
+            EXPECT_EQ(r.size(), tekst);
+            // Every corner on the same side of the side's line, clear of it.
+            const double l = std::hypot(b.x(), b.y());
+            for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+                const double afstand = (c.x() * b.y() - c.y() * b.x()) / l * kant;
+                EXPECT_GE(afstand, 4) << b.x() << "," << b.y() << " " << kant;
+            }
+        }
+}
