@@ -70,6 +70,8 @@ inline void initieren(ViewState& v)
     v.karaktergrootte = 6;
     v.mechanisme.reset();
     v.stap.reset();
+    // A bar number of the old truss names another bar, or none, in the next.
+    v.gemarkeerdestaaf = 0;
 }
 
 } // namespace zd

@@ -325,6 +325,14 @@ TEST_F(Uitleg, ForceDiagramLinesAndDrawnBarsMarkEachOther)
     laad(zd::test::dakspant());
     EXPECT_TRUE(blad.isVisible());
     EXPECT_EQ(blad.plan(), krachtenplan(m()));
+
+    // Another truss starts unmarked: bar 5 of the old truss is not bar 5 here.
+    klik(langs(5).x(), langs(5).y());
+    ASSERT_EQ(v().gemarkeerdestaaf, 5);
+    ui.answer(UserDialogs::SaveAnswer::DontSave);
+    form->Nieuw1Click();
+    EXPECT_EQ(v().gemarkeerdestaaf, 0);
+    EXPECT_EQ(blad.gemarkeerd(), 0);
 }
 
 TEST_F(Uitleg, NewEntriesAreSafeAtAnyMomentAndNeverAsk)
