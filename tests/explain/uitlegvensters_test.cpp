@@ -242,6 +242,14 @@ TEST(Plaatsing, BesideTheDrawingAndNotOnTheOtherWindow)
     const QRect klein(0, 0, 800, 600);
     const QRect a(plaatsNaast(klein, stap, klein, std::nullopt), stap);
     EXPECT_TRUE(klein.contains(QRect(plaatsNaast(klein, plan, klein, a), plan)));
+    // Room for neither beside nor below: as little of the other covered as
+    // the screen allows: at the screen's left edge, the first window 17 px
+    // from the right edge leaves 603 px for 620.
+    const QRect midden(0, 0, 1400, 900), hoofdM(0, 38, 1400, 862);
+    const QRect s(plaatsNaast(hoofdM, stap, midden, std::nullopt), stap);
+    const QRect k(plaatsNaast(hoofdM, plan, midden, s), plan);
+    EXPECT_TRUE(midden.contains(k));
+    EXPECT_EQ(k.intersected(s).width(), 17);
 }
 
 TEST(Stappendlg, SideLabelsLieBesideTheirSideNeverOnIt)
