@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace zd::detail {
 
@@ -36,6 +38,18 @@ inline double rond6(double x)
 
 // Only finite values that a 6-byte real can hold may reach the model.
 inline bool past(double x) { return std::isfinite(rond6(x)); }
+
+// Numbers as a Dutch sentence lists them: "3", "3 en 5", "3, 4 en 5".
+inline std::string opsomming(const std::vector<int>& nummers)
+{
+    std::string t;
+    for (std::size_t i = 0; i < nummers.size(); ++i) {
+        if (i > 0)
+            t += i + 1 == nummers.size() ? " en " : ", ";
+        t += std::to_string(nummers[i]);
+    }
+    return t;
+}
 
 enum class ReactieUitkomst { Berekend, Overgeslagen, Geweigerd };
 ReactieUitkomst berekenReacties(Model& m, bool deeltrelmon);

@@ -1,5 +1,7 @@
 #include "analysis/nulstaven.h"
 
+#include "analysis/internal.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,16 +20,7 @@ struct Richting {
 
 bool inLijn(Richting a, Richting b) { return std::fabs(a.x * b.y - a.y * b.x) <= kInLijn; }
 
-std::string lijst(const std::vector<int>& s)
-{
-    std::string t;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i > 0)
-            t += i + 1 == s.size() ? " en " : ", ";
-        t += std::to_string(s[i]);
-    }
-    return t;
-}
+using detail::opsomming;
 
 } // namespace
 
@@ -129,7 +122,7 @@ std::string nulstaafkop(const Nulstaaf& n)
 {
     const char* regel = n.regel == Nulstaaf::Regel::DrieStaven ? "regel 2" : "regel 1";
     return "Knoop " + std::to_string(n.knoop) + ", " + regel + ": " + (n.staven.size() == 1 ? "nulstaaf " : "nulstaven ") +
-           lijst(n.staven);
+           opsomming(n.staven);
 }
 
 std::string nulstaafuitleg(const Nulstaaf& n)
@@ -137,22 +130,22 @@ std::string nulstaafuitleg(const Nulstaaf& n)
     std::string t = "Knoop " + std::to_string(n.knoop) + " heeft geen last en geen oplegging.\n";
     if (!n.weggelaten.empty())
         t += "De eerder gevonden " + std::string(n.weggelaten.size() == 1 ? "nulstaaf " : "nulstaven ") +
-             lijst(n.weggelaten) + (n.weggelaten.size() == 1 ? " telt" : " tellen") + " hier niet meer mee.\n";
+             opsomming(n.weggelaten) + (n.weggelaten.size() == 1 ? " telt" : " tellen") + " hier niet meer mee.\n";
     switch (n.regel) {
     case Nulstaaf::Regel::TweeStaven:
         t += "Er komen " + std::string(n.weggelaten.empty() ? "" : "nog ") + "twee staven samen, " +
-             lijst(n.staven) + ", die niet in een lijn liggen.\n"
+             opsomming(n.staven) + ", die niet in een lijn liggen.\n"
              "Zonder last kunnen zij elkaar niet in evenwicht houden:\n"
              "beide zijn nulstaven (regel 1).";
         break;
     case Nulstaaf::Regel::DrieStaven:
         t += "Er komen " + std::string(n.weggelaten.empty() ? "" : "nog ") + "drie staven samen; " +
-             lijst(n.inLijn) + " liggen in een lijn.\n"
-             "Loodrecht op die lijn werkt alleen staaf " + lijst(n.staven) + ":\n"
+             opsomming(n.inLijn) + " liggen in een lijn.\n"
+             "Loodrecht op die lijn werkt alleen staaf " + opsomming(n.staven) + ":\n"
              "die is een nulstaaf (regel 2).";
         break;
     case Nulstaaf::Regel::EenStaaf:
-        t += "Er blijft maar een staaf over, " + lijst(n.staven) + ":\n"
+        t += "Er blijft maar een staaf over, " + opsomming(n.staven) + ":\n"
              "zonder last houdt niets haar kracht in evenwicht,\ndus is zij een nulstaaf (regel 1).";
         break;
     }

@@ -1,5 +1,7 @@
 #include "analysis/stabiliteit.h"
 
+#include "analysis/internal.h"
+
 #include <Eigen/Dense>
 #include <Eigen/OrderingMethods>
 #include <Eigen/SparseCore>
@@ -449,13 +451,7 @@ std::string tekstBeweeglijk(const std::vector<int>& knopen)
     if (knopen.size() == 1) {
         wie = "Knooppunt " + std::to_string(knopen[0]) + " kan";
     } else if (!knopen.empty()) {
-        wie = "De knooppunten ";
-        for (std::size_t i = 0; i < knopen.size(); ++i) {
-            if (i > 0)
-                wie += i + 1 == knopen.size() ? " en " : ", ";
-            wie += std::to_string(knopen[i]);
-        }
-        wie += " kunnen";
+        wie = "De knooppunten " + detail::opsomming(knopen) + " kunnen";
     }
     std::string t = "Het trelmon is beweeglijk (labiel).\n\n";
     if (!wie.empty())

@@ -1,5 +1,7 @@
 #include "analysis/stappen.h"
 
+#include "analysis/internal.h"
+
 #include "model/fixedformat.h"
 
 #include <algorithm>
@@ -41,16 +43,7 @@ Sluiting sluiting(const std::vector<Krachtpijl>& krachten)
 
 namespace {
 
-std::string nummers(const std::vector<int>& staven)
-{
-    std::string s;
-    for (std::size_t i = 0; i < staven.size(); ++i) {
-        if (i > 0)
-            s += i + 1 == staven.size() ? " en " : ", ";
-        s += std::to_string(staven[i]);
-    }
-    return s;
-}
+using detail::opsomming;
 
 std::string staafwoord(std::size_t aantal) { return aantal == 1 ? "staaf " : "staven "; }
 
@@ -100,16 +93,16 @@ std::string stapkop(const Stap& s)
         return "Oplegreacties";
     case Stap::Soort::Knoop:
         return "Ronde " + std::to_string(s.ronde) + ", knoop " + std::to_string(s.knoop) + ": " +
-               staafwoord(s.onbekend.size()) + nummers(s.onbekend);
+               staafwoord(s.onbekend.size()) + opsomming(s.onbekend);
     case Stap::Soort::Ritter:
         return "Ritter: staaf " + std::to_string(s.onbekend.empty() ? 0 : s.onbekend[0]) + " (snede door " +
-               nummers(s.onbekend) + ")";
+               opsomming(s.onbekend) + ")";
     case Stap::Soort::Eerder:
-        return "Eerder berekend: " + staafwoord(s.gevonden.size()) + nummers(staven(s.gevonden));
+        return "Eerder berekend: " + staafwoord(s.gevonden.size()) + opsomming(staven(s.gevonden));
     case Stap::Soort::Matrix:
         break;
     }
-    return "Evenwicht van het hele trelmon: " + staafwoord(s.gevonden.size()) + nummers(staven(s.gevonden));
+    return "Evenwicht van het hele trelmon: " + staafwoord(s.gevonden.size()) + opsomming(staven(s.gevonden));
 }
 
 std::string stapuitleg(const Stap& s, char sep)
@@ -129,7 +122,7 @@ std::string stapuitleg(const Stap& s, char sep)
         return t;
     case Stap::Soort::Knoop: {
         t = "Ronde " + std::to_string(s.ronde) + ", knoop " + std::to_string(s.knoop) + ".\n";
-        t += "Onbekend: " + staafwoord(s.onbekend.size()) + nummers(s.onbekend) + ".\n";
+        t += "Onbekend: " + staafwoord(s.onbekend.size()) + opsomming(s.onbekend) + ".\n";
         std::string bekend;
         for (const Krachtpijl& k : s.krachten)
             if (!k.gevonden)
@@ -141,7 +134,7 @@ std::string stapuitleg(const Stap& s, char sep)
     }
     case Stap::Soort::Ritter:
         if (s.onbekend.size() == 3)
-            t = "Snede door de staven " + nummers(s.onbekend) + ".\nDe staven " + std::to_string(s.onbekend[1]) +
+            t = "Snede door de staven " + opsomming(s.onbekend) + ".\nDe staven " + std::to_string(s.onbekend[1]) +
                 " en " + std::to_string(s.onbekend[2]) + " komen samen in knoop " + std::to_string(s.knoop) +
                 ":\nhun krachten hebben geen moment om die knoop.\n"
                 "Het momentenevenwicht van het deel aan de andere kant\nvan de snede geeft:\n";
