@@ -329,7 +329,7 @@ TEST_F(Uitleg, ForceDiagramLinesAndDrawnBarsMarkEachOther)
     // Another truss starts unmarked: bar 5 of the old truss is not bar 5 here.
     klik(langs(5).x(), langs(5).y());
     ASSERT_EQ(v().gemarkeerdestaaf, 5);
-    ui.answer(UserDialogs::SaveAnswer::DontSave);
+    ui.queue.emplace_back(std::in_place_type<UserDialogs::SaveAnswer>, UserDialogs::SaveAnswer::DontSave);
     form->Nieuw1Click();
     EXPECT_EQ(v().gemarkeerdestaaf, 0);
     EXPECT_EQ(blad.gemarkeerd(), 0);
