@@ -18,17 +18,7 @@ using zd::test::Asked;
 
 namespace {
 
-// Nodes 1-3 form a triangle that meets the rest of the truss only at 1 and 2.
-Model geheel()
-{
-    Model m = zd::test::truss({{100, 100}, {300, 100}, {200, 250}, {500, 100}, {400, 250}},
-                              {{1, 2}, {1, 3}, {2, 3}, {2, 4}, {4, 5}, {2, 5}, {1, 5}});
-    m.scharnierknoop = 1;
-    m.rolknoop = 4;
-    m.last[3] = {3, 10};
-    m.last[5] = {5, 20};
-    return m;
-}
+Model geheel() { return zd::test::deelEnRest(); }
 
 class SubtrussWindow : public zd::test::WindowTest {};
 

@@ -39,4 +39,17 @@ inline int addBar(Model& m, int a, int b)
     return s;
 }
 
+// A truss with a part to take out: nodes 1-3 form a triangle that meets the
+// rest only at 1 and 2. Hinge at 1, roller at 4, loads on 3 and 5.
+inline Model deelEnRest()
+{
+    Model m = truss({{100, 100}, {300, 100}, {200, 250}, {500, 100}, {400, 250}},
+                    {{1, 2}, {1, 3}, {2, 3}, {2, 4}, {4, 5}, {2, 5}, {1, 5}});
+    m.scharnierknoop = 1;
+    m.rolknoop = 4;
+    m.last[3] = {3, 10};
+    m.last[5] = {5, 20};
+    return m;
+}
+
 } // namespace zd::test
