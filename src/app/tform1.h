@@ -268,6 +268,10 @@ private:
     void koppelTabellen();
     std::optional<Blad> uitvoerblad();
     QString uitvoernaam(const QString& achtervoegsel) const;
+    // Asks where, writes with `schrijf` (an error text or nothing) and says
+    // how it went.
+    void slaUitvoerOp(const QString& filter, const QString& extensie, const QString& achtervoegsel,
+                      const QString& gelukt, const std::function<std::optional<QString>(const QString&)>& schrijf);
     // The step and force diagram windows, when open, follow the last
     // calculation and the marked bar; the drawing shows the chosen step.
     void volgUitleg();

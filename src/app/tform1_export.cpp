@@ -64,19 +64,26 @@ QString TForm1::uitvoernaam(const QString& achtervoegsel) const
     return truss.absoluteDir().filePath(basis + achtervoegsel);
 }
 
+void TForm1::slaUitvoerOp(const QString& filter, const QString& extensie, const QString& achtervoegsel,
+                          const QString& gelukt, const std::function<std::optional<QString>(const QString&)>& schrijf)
+{
+    const std::optional<QString> pad = ui_.saveFileName(filter, extensie, uitvoernaam(achtervoegsel));
+    if (!pad)
+        return;
+    if (const std::optional<QString> fout = schrijf(*pad)) {
+        ui_.error(*fout);
+        return;
+    }
+    ui_.information(gelukt + *pad);
+}
+
 void TForm1::Exporteren1Click()
 {
     const std::optional<Blad> blad = uitvoerblad();
     if (!blad)
         return;
-    const std::optional<QString> pad = ui_.saveFileName(kExportFilter, QStringLiteral("png"), uitvoernaam(QStringLiteral(".png")));
-    if (!pad)
-        return;
-    if (const std::optional<QString> fout = exporteer(*blad, *pad)) {
-        ui_.error(*fout);
-        return;
-    }
-    ui_.information(QStringLiteral("De tekening is opgeslagen in ") + *pad);
+    slaUitvoerOp(kExportFilter, QStringLiteral("png"), QStringLiteral(".png"), QStringLiteral("De tekening is opgeslagen in "),
+                 [&](const QString& pad) { return exporteer(*blad, pad); });
 }
 
 void TForm1::Rapport1Click()
@@ -84,14 +91,10 @@ void TForm1::Rapport1Click()
     const std::optional<Blad> blad = uitvoerblad();
     if (!blad)
         return;
-    const std::optional<QString> pad = ui_.saveFileName(kPdfFilter, QStringLiteral("pdf"), uitvoernaam(QStringLiteral("-rapport.pdf")));
-    if (!pad)
-        return;
-    if (const std::optional<QString> fout = schrijfRapport(*blad, rapporttabellen(m_, tabelteken(decimaalteken())), *pad)) {
-        ui_.error(*fout);
-        return;
-    }
-    ui_.information(QStringLiteral("Het rapport is opgeslagen in ") + *pad);
+    slaUitvoerOp(kPdfFilter, QStringLiteral("pdf"), QStringLiteral("-rapport.pdf"), QStringLiteral("Het rapport is opgeslagen in "),
+                 [&](const QString& pad) {
+                     return schrijfRapport(*blad, rapporttabellen(m_, tabelteken(decimaalteken())), pad);
+                 });
 }
 
 void TForm1::Afdrukken1Click()
