@@ -45,15 +45,9 @@ std::string tekstGeenGemeenschappelijkeKnoop(int s2, int s3)
 Rekenstand rekenstand(const Model& m, bool deeltrelmon)
 {
     Rekenstand r;
-    r.knoop = m.knoop;
-    r.staaf = m.staaf;
+    r.vorm = Vorm::van(m);
     r.last = m.last;
     r.berekend = m.berekend;
-    r.aantalknopen = m.aantalknopen;
-    r.aantalstaven = m.aantalstaven;
-    r.rolknoop = m.rolknoop;
-    r.scharnierknoop = m.scharnierknoop;
-    r.rolhoek = m.rolhoek;
     r.ritteractief = m.ritteractief;
     r.deeltrelmon = deeltrelmon;
     return r;

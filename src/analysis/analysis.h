@@ -44,13 +44,9 @@ std::string tekstGeenSnede(int s1, int s2, int s3);
 // bar" explanation once per state, not again for every recalculation of the
 // same truss.
 struct Rekenstand {
-    Table<Knoop> knoop;
-    Table<Staaf> staaf;
+    Vorm vorm;
     Table<Last> last;
     Table<std::uint8_t> berekend;
-    int aantalknopen = 0, aantalstaven = 0;
-    int rolknoop = 0, scharnierknoop = 0;
-    double rolhoek = 0.0;
     bool ritteractief = false;
     bool deeltrelmon = false;
     bool operator==(const Rekenstand&) const = default;
