@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 using namespace zd;
 using zd::test::Asked;
@@ -110,6 +111,34 @@ protected:
         EXPECT_TRUE(gelijk(stand(), na));
         form->Undo1Click();
         EXPECT_TRUE(gelijk(stand(), voor));
+    }
+    struct Geval {
+        const char* naam;
+        std::function<void()> opdracht;
+    };
+    // The commands one after the other (nodes 3 and 5 selected for those on
+    // a selection), then all of them back and forth: each is one step of its
+    // own, and the first state has nothing before it.
+    void elkEenStap(const std::vector<Geval>& gevallen)
+    {
+        std::vector<Stand> stappen{stand()};
+        for (const Geval& g : gevallen) {
+            selecteer({3, 5});
+            g.opdracht();
+            stappen.push_back(berekendeStand());
+            EXPECT_FALSE(gelijk(stappen[stappen.size() - 2], stappen.back())) << g.naam << " changed nothing";
+            EXPECT_TRUE(ui.queue.empty()) << g.naam;
+            ui.queue.clear();
+        }
+        for (std::size_t i = stappen.size() - 1; i-- > 0;) {
+            form->Undo1Click();
+            ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i].naam;
+        }
+        EXPECT_FALSE(actie("Undo1")->isEnabled());
+        for (std::size_t i = 1; i < stappen.size(); ++i) {
+            form->Opnieuw1Click();
+            ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i - 1].naam;
+        }
     }
     void vervang(std::initializer_list<int> knopen)
     {
@@ -206,12 +235,8 @@ TEST_F(Geschiedenis, AltClickInHingeModeIsOneStep)
 TEST_F(Geschiedenis, MovesGeometryLoadsAndScaleAreEachOneStep)
 {
     begin(geheel());
-    struct Geval {
-        const char* naam;
-        std::function<void()> opdracht;
-    };
     const auto dialoog = [this](auto vul) { ui.onDialog(vul); };
-    const Geval gevallen[] = {
+    const std::vector<Geval> gevallen{
         {"Ctrl+pijl", [&] { form->FormKeyDown(Qt::Key_Right, Qt::ControlModifier); }},
         {"Ctrl+slepen", [&] { sleep(Qt::LeftButton, Qt::ControlModifier, {201, 250}, {223, 240}); }},
         {"Shift+pijl", [&] { form->FormKeyDown(Qt::Key_Up, Qt::ShiftModifier); }},
@@ -306,26 +331,7 @@ TEST_F(Geschiedenis, MovesGeometryLoadsAndScaleAreEachOneStep)
              form->plaatje1Click();
          }},
     };
-    // One after the other, then all of them back and forth: each is one
-    // step of its own.
-    std::vector<Stand> stappen{stand()};
-    for (const Geval& g : gevallen) {
-        // Nodes 3 and 5 selected for the commands on a selection.
-        selecteer({3, 5});
-        g.opdracht();
-        stappen.push_back(berekendeStand());
-        EXPECT_FALSE(gelijk(stappen[stappen.size() - 2], stappen.back())) << g.naam << " changed nothing";
-        EXPECT_TRUE(ui.queue.empty()) << g.naam;
-        ui.queue.clear();
-    }
-    for (std::size_t i = stappen.size() - 1; i-- > 0;) {
-        form->Undo1Click();
-        ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i].naam;
-    }
-    for (std::size_t i = 1; i < stappen.size(); ++i) {
-        form->Opnieuw1Click();
-        ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i - 1].naam;
-    }
+    elkEenStap(gevallen);
 }
 
 // The drawing commands that came with the node mode, the grid and the pop-up
@@ -343,11 +349,7 @@ TEST_F(Geschiedenis, NodeModeCoordinatesGridAndPopupCommandsAreEachOneStep)
         });
     };
     const auto rechts = [this](int X, int Y) { klik(X, Y, Qt::NoModifier, Qt::RightButton); };
-    struct Geval {
-        const char* naam;
-        std::function<void()> opdracht;
-    };
-    const Geval gevallen[] = {
+    const std::vector<Geval> gevallen{
         {"Knooppunten plaatsen",
          [&] {
              form->FormKeyDown(Qt::Key_N, Qt::NoModifier);
@@ -386,24 +388,7 @@ TEST_F(Geschiedenis, NodeModeCoordinatesGridAndPopupCommandsAreEachOneStep)
              actie("Staafwissen2")->trigger();
          }},
     };
-    std::vector<Stand> stappen{stand()};
-    for (const Geval& g : gevallen) {
-        selecteer({3, 5});
-        g.opdracht();
-        stappen.push_back(berekendeStand());
-        EXPECT_FALSE(gelijk(stappen[stappen.size() - 2], stappen.back())) << g.naam << " changed nothing";
-        EXPECT_TRUE(ui.queue.empty()) << g.naam;
-        ui.queue.clear();
-    }
-    for (std::size_t i = stappen.size() - 1; i-- > 0;) {
-        form->Undo1Click();
-        ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i].naam;
-    }
-    EXPECT_FALSE(actie("Undo1")->isEnabled());
-    for (std::size_t i = 1; i < stappen.size(); ++i) {
-        form->Opnieuw1Click();
-        ASSERT_TRUE(gelijk(stand(), stappen[i])) << gevallen[i - 1].naam;
-    }
+    elkEenStap(gevallen);
 }
 
 TEST_F(Geschiedenis, TwoAlignStepsThatPutEveryNodeOnOnePointAreUndoneOneByOne)
