@@ -124,6 +124,23 @@ inline Brug brug(double last = 10)
     return b;
 }
 
+// A square braced by both diagonals, and node 5 hanging from node 3 on one
+// horizontal bar with 10 kN downward on it: the bar count is right, yet
+// node 5 can move up and down.
+inline Model vierkantMetHaak()
+{
+    Model m;
+    voegKnoopToe(m, 100, 100);
+    voegKnoopToe(m, 300, 100);
+    voegKnoopToe(m, 300, 300);
+    voegKnoopToe(m, 100, 300);
+    voegKnoopToe(m, 500, 300, 0, 10);
+    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {3, 5}})
+        voegStaafToe(m, a, b);
+    steunen(m, 1, 2);
+    return m;
+}
+
 // Textbook cantilever from a wall: hinge at node 1 (bottom), roller at node
 // 2 (top, angle 90: it pushes sideways); panels 1-3-5 below and 2-4-6 above,
 // a tip node 7, and the load at node 4 only. The unloaded tip has two bars

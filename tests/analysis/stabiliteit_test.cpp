@@ -17,22 +17,6 @@ using namespace zd::test;
 
 namespace {
 
-// A square braced by both diagonals, and node 5 hanging from node 3 on one
-// horizontal bar with 10 kN downward on it: the bar count is right, yet
-// node 5 can move up and down.
-Model vierkantMetHaak()
-{
-    Model m;
-    voegKnoopToe(m, 100, 100);
-    voegKnoopToe(m, 300, 100);
-    voegKnoopToe(m, 300, 300);
-    voegKnoopToe(m, 100, 300);
-    voegKnoopToe(m, 500, 300, 0, 10);
-    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {3, 5}})
-        voegStaafToe(m, a, b);
-    steunen(m, 1, 2);
-    return m;
-}
 
 // The mechanism moves no bar end along its bar and no supported node off
 // its support; the nodes not listed stand still and the fastest has speed 1.

@@ -18,26 +18,6 @@
 namespace zd {
 namespace {
 
-using test::voegKnoopToe;
-using test::voegStaafToe;
-
-// Braced square 1-2-3-4 with both diagonals (one bar too many) and node 5
-// hanging on one horizontal bar with a vertical load: the count is right,
-// but node 5 can move up and down.
-Model hangendeKnoop()
-{
-    Model m;
-    voegKnoopToe(m, 100, 100);
-    voegKnoopToe(m, 300, 100);
-    voegKnoopToe(m, 300, 300);
-    voegKnoopToe(m, 100, 300);
-    voegKnoopToe(m, 500, 300, 0, 10);
-    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {3, 5}})
-        voegStaafToe(m, a, b);
-    test::steunen(m, 1, 2);
-    return m;
-}
-
 struct StatusGeval {
     const char* naam;
     std::function<Model()> maak;
@@ -49,7 +29,7 @@ TEST(Bestandsuitkomst, EachStatusOnASmallTruss)
     const StatusGeval gevallen[] = {
         {"berekend", [] { return test::pratt(); }, Bestandsstatus::Berekend},
         {"onvolledig", [] { return test::prisma(); }, Bestandsstatus::Onvolledig},
-        {"labiel", hangendeKnoop, Bestandsstatus::Labiel},
+        {"labiel", test::vierkantMetHaak, Bestandsstatus::Labiel},
         {"niet bepaald",
          [] {
              Model m = test::driehoek();
@@ -91,7 +71,7 @@ TEST(Bestandsuitkomst, EachStatusOnASmallTruss)
         EXPECT_EQ(u.volledig.has_value(), stabiel);
         EXPECT_EQ(!u.mechanisme.empty(), g.status == Bestandsstatus::Labiel);
     }
-    EXPECT_EQ(bereken("", hangendeKnoop()).mechanisme, std::vector<int>{5});
+    EXPECT_EQ(bereken("", test::vierkantMetHaak()).mechanisme, std::vector<int>{5});
 }
 
 TEST(Bestandsuitkomst, StatusTexts)
