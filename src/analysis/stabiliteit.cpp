@@ -204,7 +204,6 @@ public:
         dense_.emplace(Eigen::MatrixXd(A));
         dense_->setThreshold(kAfhankelijk);
         rang_ = dense_->rank();
-        gebruiktDense_ = true;
     }
 
     Eigen::Index rang() const { return rang_; }
@@ -214,14 +213,14 @@ public:
     Eigen::VectorXd kolomQ(Eigen::Index j) const
     {
         const Eigen::VectorXd e = Eigen::VectorXd::Unit(rijen_, j);
-        if (gebruiktDense_)
+        if (dense_)
             return dense_->householderQ() * e;
         return sparse_.matrixQ() * e;
     }
 
     Eigen::VectorXd los(const Eigen::VectorXd& b) const
     {
-        if (gebruiktDense_)
+        if (dense_)
             return dense_->solve(b);
         return sparse_.solve(b);
     }
@@ -231,7 +230,6 @@ private:
     Eigen::Index rang_ = 0;
     SparseOntbinding sparse_;
     std::optional<Eigen::ColPivHouseholderQR<Eigen::MatrixXd>> dense_;
-    bool gebruiktDense_ = false;
 };
 
 // The nodes that can move and one motion in which each of them does.
